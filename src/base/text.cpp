@@ -1,0 +1,195 @@
+#include "base/text.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace base {
+namespace {
+
+constexpr std::string_view white_space[] = {" ",      "\t",     "\n",     "\v",     "\f",     "\r",     "\u0085",
+                                            "\u00a0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004",
+                                            "\u2005", "\u2006", "\u2007", "\u2008", "\u2009", "\u200a", "\u2028",
+                                            "\u2029", "\u202f", "\u205f", "\u3000"};
+
+bool is_continuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+std::string rounded(double number, int significant, int decimals) {
+    if (!std::isfinite(number)) number = 0;
+    const std::string scientific = fmt::format("{:.{}e}", std::abs(number), significant - 1);
+    const auto e = scientific.find('e');
+    std::string digits = scientific.substr(0, 1) + scientific.substr(2, e - 2);
+    int whole = std::stoi(scientific.substr(e + 1)) + 1;
+
+    // A spare zero in front takes the carry; one digit behind decides the rounding.
+    const int padding = std::max(1, 2 - whole);
+    digits.insert(0, padding, '0');
+    whole += padding;
+    digits.resize(whole + decimals + 1, '0');
+    bool carry = digits.back() >= '5';
+    digits.pop_back();
+    for (auto digit = digits.rbegin(); carry; ++digit) {
+        carry = *digit == '9';
+        *digit = carry ? '0' : static_cast<char>(*digit + 1);
+    }
+
+    const auto first = digits.find_first_not_of('0');
+    if (decimals > 0) digits.insert(whole, ".");
+    digits.erase(0, std::min<std::size_t>(first, whole - 1));
+    return number < 0 && first != std::string::npos ? "-" + digits : digits;
+}
+
+std::string without_trailing_zeros(std::string text) {
+    if (text.find('.') == std::string::npos) return text;
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
+std::string escape(std::string_view text, std::string_view marks) {
+    std::string escaped;
+    for (const char c : text) {
+        const bool alphanumeric = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (alphanumeric || marks.find(c) != std::string_view::npos) {
+            escaped += c;
+        } else {
+            escaped += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        }
+    }
+    return escaped;
+}
+
+}  // namespace
+
+template <class T>
+std::optional<T> parse(std::string_view text) {
+    text = trim(text);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+template std::optional<int> parse(std::string_view);
+template std::optional<std::int64_t> parse(std::string_view);
+template std::optional<std::uint64_t> parse(std::string_view);
+template std::optional<float> parse(std::string_view);
+template std::optional<double> parse(std::string_view);
+
+std::vector<std::string> split(std::string_view text, std::string_view separator) {
+    std::vector<std::string> fields;
+    while (!separator.empty()) {
+        const auto end = text.find(separator);
+        if (end == std::string_view::npos) break;
+        fields.emplace_back(text.substr(0, end));
+        text.remove_prefix(end + separator.size());
+    }
+    fields.emplace_back(text);
+    return fields;
+}
+
+std::string join(const std::vector<std::string>& fields, std::string_view separator) {
+    std::string text;
+    for (const auto& field : fields) {
+        if (&field != fields.data()) text += separator;
+        text += field;
+    }
+    return text;
+}
+
+std::string_view trim(std::string_view text) {
+    for (auto size = std::string_view::npos; size != text.size();) {
+        size = text.size();
+        for (const auto space : white_space) {
+            if (text.starts_with(space)) text.remove_prefix(space.size());
+            if (text.ends_with(space)) text.remove_suffix(space.size());
+        }
+    }
+    return text;
+}
+
+std::string replace_all(std::string_view text, std::string_view from, std::string_view to) {
+    return join(split(text, from), to);
+}
+
+bool is_valid_utf8(std::string_view text) {
+    constexpr char32_t smallest[] = {0, 0x80, 0x800, 0x10000};
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i++]);
+        if (lead < 0x80) continue;
+        if (lead < 0xC0 || lead > 0xF4) return false;
+        const int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+        char32_t code = lead & (0x3F >> more);
+        for (int n = 0; n < more; ++n, ++i) {
+            if (i == text.size() || !is_continuation(text[i])) return false;
+            code = code << 6 | (text[i] & 0x3F);
+        }
+        if (code < smallest[more] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    }
+    return true;
+}
+
+int character_count(std::string_view text) {
+    return static_cast<int>(text.size() - std::ranges::count_if(text, is_continuation));
+}
+
+int utf16_length(std::string_view text) {
+    const auto needs_a_pair = [](unsigned char byte) { return byte >= 0xF0; };
+    return character_count(text) + static_cast<int>(std::ranges::count_if(text, needs_a_pair));
+}
+
+std::string with_commas(std::int64_t number) {
+    return group_digits(std::to_string(number));
+}
+
+std::string group_digits(std::string digits) {
+    const int first = digits.starts_with('-') ? 1 : 0;
+    for (int at = static_cast<int>(digits.size()) - 3; at > first; at -= 3) digits.insert(at, ",");
+    return digits;
+}
+
+std::string fixed(float number, int decimals) {
+    return rounded(number, 7, decimals);
+}
+
+std::string fixed(double number, int decimals) {
+    return rounded(number, 15, decimals);
+}
+
+std::string decimal(float number, int most_decimals) {
+    return without_trailing_zeros(fixed(number, most_decimals));
+}
+
+std::string decimal(double number, int most_decimals) {
+    return without_trailing_zeros(fixed(number, most_decimals));
+}
+
+std::string escape_uri(std::string_view text) {
+    return escape(text, "-_.!~*'();/?:@&=+$,");
+}
+
+std::string escape_form(std::string_view text) {
+    return replace_all(escape(text, "-_.!*() "), " ", "+");
+}
+
+std::string unescape(std::string_view text) {
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        unsigned char byte = 0;
+        const char* code = text.data() + i + 1;
+        if (text[i] == '%' && i + 2 < text.size() && std::from_chars(code, code + 2, byte, 16).ptr == code + 2) {
+            plain += static_cast<char>(byte);
+            i += 2;
+        } else {
+            plain += text[i];
+        }
+    }
+    return plain;
+}
+
+}  // namespace base

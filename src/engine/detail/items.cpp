@@ -1,0 +1,196 @@
+#include "engine/detail/items.h"
+
+#include <QCache>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+#include "engine/detail/image_cache.h"
+
+namespace engine::detail {
+namespace {
+
+qreal raster_scale = 1;
+
+qreal aligned(int alignment, qreal spare) {
+    if (alignment & (Qt::AlignLeft | Qt::AlignTop)) return 0;
+    return alignment & (Qt::AlignRight | Qt::AlignBottom) ? spare : spare / 2;
+}
+
+void invalidate_all(QQuickItem* item) {
+    if (auto* raster = qobject_cast<RasterItem*>(item)) raster->invalidate();
+    for (QQuickItem* child : item->childItems()) invalidate_all(child);
+}
+
+}  // namespace
+
+void register_items() {
+    qmlRegisterType<TextItem>("engine", 1, 0, "TextItem");
+    qmlRegisterType<Picture>("engine", 1, 0, "Picture");
+    qmlRegisterType<Panel>("engine", 1, 0, "Panel");
+    qmlRegisterType<Blocker>("engine", 1, 0, "Blocker");
+    qmlRegisterType<TapArea>("engine", 1, 0, "TapArea");
+}
+
+void set_raster_scale(QQuickItem* root, qreal scale) {
+    if (std::exchange(raster_scale, scale) != scale) invalidate_all(root);
+}
+
+RasterItem::RasterItem(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+    connect(this, &RasterItem::changed, this, &RasterItem::invalidate);
+}
+
+void RasterItem::invalidate() {
+    stale_ = true;
+    if (!isVisible()) return;
+    polish();
+    update();
+}
+
+QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    if (old && !stale_ && isVisible()) return old;
+    delete old;
+    if (!isVisible()) return nullptr;
+    stale_ = false;
+    const Raster raster = rasterise(raster_scale);
+    if (raster.image.isNull()) return nullptr;
+
+    QSGImageNode* node = window()->createImageNode();
+    const auto options =
+        raster.image.hasAlphaChannel() ? QQuickWindow::TextureHasAlphaChannel : QQuickWindow::TextureIsOpaque;
+    node->setTexture(window()->createTextureFromImage(raster.image, options));
+    node->setOwnsTexture(true);
+    node->setFiltering(QSGTexture::Linear);
+    node->setSourceRect(raster.image.rect());
+    node->setRect(QRectF(raster.at.toPoint(), QSizeF(raster.image.size()) / raster_scale));
+    return node;
+}
+
+void RasterItem::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size()) invalidate();
+}
+
+// A hidden item gives its image back, so closed windows cost no memory.
+void RasterItem::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickItem::itemChange(change, data);
+    if (change != ItemVisibleHasChanged) return;
+    invalidate();
+    update();
+}
+
+TextItem::TextItem(QQuickItem* parent) : RasterItem(parent) {
+    connect(this, &TextItem::textChanged, this, &RasterItem::invalidate);
+}
+
+bool TextItem::overflows() const {
+    return measure_text(text_, style(), limits()).overflows;
+}
+
+RasterItem::Raster TextItem::rasterise(qreal scale) const {
+    if (text_.isEmpty()) return {};
+    const TextImage text = render_text(text_, style(), limits(), scale);
+    const QPointF corner(aligned(align_, width() - text.size.width()), aligned(valign_, height() - text.size.height()));
+    return {text.image, corner - QPointF(text.margin, text.margin)};
+}
+
+// Measuring waits until the label is seen, so that writing to hidden windows costs next to nothing.
+void TextItem::updatePolish() {
+    if (!isVisible() || (widthValid() && heightValid())) return;
+    const QSizeF size = measure_text(text_, style(), limits()).size;
+    setImplicitSize(size.width(), size.height());
+}
+
+TextStyle TextItem::style() const {
+    return {family_, size_, bold_, color_, outline_, Qt::Alignment::fromInt(align_), line_height_, wrap_, markup_};
+}
+
+TextLimits TextItem::limits() const {
+    return {widthValid() ? width() : max_width_, heightValid() ? height() : 0};
+}
+
+void Picture::set_source(const QString& source) {
+    if (std::exchange(source_, source.toStdString()) == source_) return;
+    check_image(source_);
+    const QSizeF natural = natural_size(source_).expandedTo({0, 0});
+    setImplicitSize(natural.width(), natural.height());
+    invalidate();
+    Q_EMIT sourceChanged();
+}
+
+RasterItem::Raster Picture::rasterise(qreal scale) const {
+    const QSizeF natural = natural_size(source_);
+    if (natural.isEmpty()) return {};
+    const QSizeF fitted = natural.scaled(size(), Qt::KeepAspectRatio);
+    return {render_image(source_, (fitted * scale).toSize(), color_),
+            {(width() - fitted.width()) / 2, (height() - fitted.height()) / 2}};
+}
+
+RasterItem::Raster Panel::rasterise(qreal scale) const {
+    static QCache<QString, QImage> cache(12 << 20);
+    const QSize pixels = (size() * scale).toSize();
+    if (pixels.isEmpty()) return {};
+    const QString key = QString::asprintf("%d %d %x %x %g %g %g %d %g", pixels.width(), pixels.height(), color_.rgba(),
+                                          border_color_.rgba(), border_width_, radius_, lip_, sheen_, scale);
+    if (const QImage* cached = cache.object(key)) return {*cached};
+
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.scale(pixels.width() / width(), pixels.height() / height());
+    painter.setPen(Qt::NoPen);
+    const auto fill = [&](const QBrush& brush, qreal inset, qreal raised) {
+        const QRectF box = boundingRect().adjusted(inset, inset, -inset, -inset - raised);
+        const qreal radius = std::clamp(radius_ - inset, 0.0, std::max(0.0, std::min(box.width(), box.height()) / 2));
+        painter.setBrush(brush);
+        painter.drawRoundedRect(box, radius, radius);
+    };
+    QLinearGradient face(0, 0, 0, height());
+    face.setStops({{0, color_.lighter(118)}, {1, color_}});
+    if (border_width_ > 0) fill(border_color_, 0, 0);
+    if (lip_ > 0) fill(color_.darker(150), border_width_, 0);
+    fill(sheen_ ? QBrush(face) : QBrush(color_), border_width_, lip_);
+    painter.end();
+    cache.insert(key, new QImage(image), image.sizeInBytes());
+    return {image};
+}
+
+Blocker::Blocker(QQuickItem* parent) : QQuickItem(parent) {
+    setAcceptedMouseButtons(Qt::AllButtons);
+}
+
+void Blocker::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+void Blocker::wheelEvent(QWheelEvent* event) {
+    event->accept();
+}
+
+TapArea::TapArea(QQuickItem* parent) : QQuickItem(parent) {
+    setAcceptedMouseButtons(Qt::LeftButton);
+}
+
+void TapArea::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    set_down(true);
+}
+
+void TapArea::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = down_ && contains(event->position());
+    set_down(false);
+    if (click) Q_EMIT clicked();
+}
+
+void TapArea::mouseUngrabEvent() {
+    set_down(false);
+}
+
+void TapArea::set_down(bool down) {
+    if (std::exchange(down_, down) != down) Q_EMIT downChanged();
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+namespace engine::detail {
+
+struct TextStyle {
+    QString family = QStringLiteral("BM JUA_TTF");
+    qreal size = 24;
+    bool bold = false;
+    QColor color = Qt::white;
+    QColor outline = Qt::transparent;
+    Qt::Alignment align = Qt::AlignHCenter;
+    qreal line_height = 1.2;
+    bool wrap = false;
+    // Whether <color=…>, <size=…>, <b> and <i> are tags.
+    bool markup = true;
+    qreal outline_width = 0;  // 0: in proportion to the size
+};
+
+// A side of zero sets no limit. A text that does not fit shrinks, but never below a readable size.
+struct TextLimits {
+    qreal width = 0;
+    qreal height = 0;
+};
+
+struct TextMetrics {
+    QSizeF size;
+    bool overflows = false;
+};
+
+struct TextImage {
+    QImage image;
+    QSizeF size;   // of the text itself, in canvas units
+    qreal margin;  // around it in the image, for the outline
+};
+
+TextMetrics measure_text(const QString& text, const TextStyle& style, TextLimits limits);
+// Outlined text is slow to draw and quick to copy, so each is drawn once and kept for a while.
+TextImage render_text(const QString& text, const TextStyle& style, TextLimits limits, qreal scale);
+
+}  // namespace engine::detail

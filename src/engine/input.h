@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/current.h"
+#include "engine/geometry.h"
+
+namespace engine {
+
+struct Touch {
+    enum class Phase { began, moved, stationary, ended };
+
+    int finger = 0;
+    Vec2 position;  // on the canvas
+    Phase phase = Phase::began;
+};
+
+// The fingers on the screen and the back key, as they are in this step. The mouse is one finger.
+// Widgets take nothing off this list: a tap on a button is a touch too.
+class Input : public Current<Input> {
+public:
+    // In the order in which the fingers went down.
+    const std::vector<Touch>& touches() const { return captured_ ? none_ : touches_; }
+    bool touch_began() const;
+    bool back_pressed() const { return back_pressed_ && !captured_; }
+    // Where the fingers are, and the mouse even when no button is held.
+    std::vector<Vec2> pointers() const;
+
+    // While something covers the whole game, such as a video, the scenes see no touch and no back key.
+    void set_captured(bool captured) { captured_ = captured; }
+
+    // What the window reports between steps.
+    void press(int finger, Vec2 position);
+    void move(int finger, Vec2 position);
+    void release(int finger);
+    void hover(std::optional<Vec2> position) { hover_ = position; }
+    void press_back() { back_waiting_ = true; }
+    void begin_step();
+
+private:
+    struct Finger {
+        int id;
+        Vec2 position;
+        bool fresh = true;
+        bool moved = false;
+        bool lifted = false;
+    };
+    Finger* find_down(int finger);
+
+    std::vector<Finger> fingers_;
+    std::vector<Touch> touches_;
+    const std::vector<Touch> none_;
+    std::optional<Vec2> hover_;
+    bool back_waiting_ = false;
+    bool back_pressed_ = false;
+    bool captured_ = false;
+};
+
+inline Input& input() {
+    return Input::current();
+}
+
+}  // namespace engine

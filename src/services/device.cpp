@@ -1,0 +1,43 @@
+#include "services/device.h"
+
+#include <QCryptographicHash>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QNetworkInformation>
+#include <QNetworkInterface>
+#include <QUrl>
+
+namespace services {
+
+bool is_web_link(const std::string& url) {
+    const QUrl parsed(QString::fromStdString(url));
+    return parsed.isValid() && !parsed.host().isEmpty() && (parsed.scheme() == "http" || parsed.scheme() == "https");
+}
+
+void LocalDevice::open_link(const std::string& url) {
+    if (browser && is_web_link(url)) browser(url);
+}
+
+void LocalDevice::use_desktop(bool remote_server) {
+    for (const QHostAddress& candidate : QNetworkInterface::allAddresses()) {
+        if (candidate.isLoopback() || candidate.protocol() != QAbstractSocket::IPv4Protocol) continue;
+        address = candidate.toString().toStdString();
+        break;
+    }
+    // A digest, so that the machine's own id never leaves it.
+    const QByteArray salted = "quorvel" + QSysInfo::machineUniqueId();
+    device_id = QCryptographicHash::hash(salted, QCryptographicHash::Sha256).toHex().left(16).toStdString();
+
+    browser = [](const std::string& url) { QDesktopServices::openUrl(QUrl(QString::fromStdString(url))); };
+    if (remote_server && QNetworkInformation::loadDefaultBackend()) {
+        has_network_ = [] {
+            return QNetworkInformation::instance()->reachability() != QNetworkInformation::Reachability::Disconnected;
+        };
+    }
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged,
+                     [this, life = engine::Lifetime(life_)](Qt::ApplicationState state) {
+                         if (!life.expired()) paused(state != Qt::ApplicationActive);
+                     });
+}
+
+}  // namespace services

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/current.h"
+#include "services/analytics.h"
+#include "services/device.h"
+#include "services/settings.h"
+
+namespace services {
+
+// What one run of the game stands on. While it lives, settings(), device() and analytics() answer from it.
+struct Platform : engine::Current<Platform> {
+    Settings settings;
+    LocalDevice device;
+    LocalAnalytics analytics;
+};
+
+}  // namespace services

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace services {
+
+// What the settings file can change. docs/settings.md documents each value.
+struct Settings {
+    // Of the game server. Left empty in the file, it becomes the local server's.
+    std::string server;
+    std::string store_page;
+    std::string second_store_page;
+    std::string forum_page;
+    std::string cross_promotion;
+    std::string package_id = "game.quorvel";
+    std::string filtered_name;
+    std::string game_master;
+};
+
+// Of the running game.
+const Settings& settings();
+
+// Reads the INI file; one that does not exist gives the defaults. Throws one clear line for anything wrong in it.
+Settings read_settings(const std::string& path);
+// The address without a trailing slash. Throws unless it is an http or https address with a host and no query.
+std::string checked_address(const std::string& address, const std::string& what);
+
+}  // namespace services

@@ -1,0 +1,15 @@
+import QtQuick
+import engine
+
+// Dims the scene and swallows its taps. It begins hidden.
+Blocker {
+    width: 1280
+    height: 720
+    z: Theme.zWindow
+    visible: false
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.shade
+    }
+}

@@ -1,0 +1,49 @@
+import QtQuick
+import engine
+
+// One line of typing, with Korean composition.
+Panel {
+    id: field
+
+    // What shows, with the syllable that is still being composed.
+    property string text: ""
+    property alias placeholder: hint.text
+    property alias maximumLength: input.maximumLength
+
+    width: 420
+    height: 60
+    color: Theme.card
+    borderColor: input.activeFocus ? Theme.chosen : Theme.ink
+    borderWidth: 3
+
+    onActiveFocusChanged: if (activeFocus) input.forceActiveFocus()
+    onTextChanged: if (text !== input.displayText) {
+        const wanted = text;
+        input.clear();
+        input.text = wanted;
+        text = input.text;
+    }
+
+    PlainText {
+        id: hint
+        anchors.fill: input
+        visible: field.text === ""
+        size: 22
+        wrap: false
+        color: Theme.disabled
+    }
+    TextInput {
+        id: input
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        verticalAlignment: TextInput.AlignVCenter
+        font.family: Theme.plainFont
+        font.pixelSize: 24
+        color: Theme.ink
+        clip: true
+        maximumLength: 200
+        onTextEdited: field.text = displayText
+        onPreeditTextChanged: Qt.callLater(() => field.text = displayText)
+    }
+}
