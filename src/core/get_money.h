@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/controller.h"
+
+namespace core {
+
+// Turns one gold bar back into gold by hand.
+class get_money : public engine::Controller {
+public:
+    explicit get_money(engine::Widget root);
+
+private:
+    void start() override;
+    void chg_gold_open();
+    void chg_gold_close();
+    void chg_gold_button();
+
+    engine::Widget obj_win = widget("obj_win");
+};
+
+}  // namespace core

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace core {
+
+// Replaces offensive words, row by row, each on the result of the one before.
+std::string filter_words(std::string text);
+// Without white space, and filtered.
+std::string clean_nickname(std::string_view typed);
+// What to tell the player, if a cleaned nickname cannot be used. An empty one is for the server to refuse.
+std::optional<std::string_view> nickname_refusal(std::string_view nickname);
+
+}  // namespace core

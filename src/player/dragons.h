@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace player {
+
+// Dragons 1 to 8; keys::pet1_cnt counts the steps of each.
+struct Dragon {
+    std::string_view name;
+    int cap;
+};
+
+inline constexpr std::array<Dragon, 8> dragons = {{
+    {"기본", 10},
+    {"초월", 10},
+    {"각성", 10},
+    {"신화각성", 20},
+    {"전설각성", 20},
+    {"에픽각성", 20},
+    {"에픽신화", 30},
+    {"에픽전설", 30},
+}};
+
+}  // namespace player

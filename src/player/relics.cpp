@@ -1,0 +1,42 @@
+#include "player/relics.h"
+
+#include <array>
+
+#include "player/keys.h"
+
+namespace player {
+namespace {
+
+// From SSS on, the keys do not follow the grade's number.
+constexpr std::array<RelicGrade, 9> grades = {{
+    {"C", "artifact1_cnt[{}]", "artifact1_isMax", 9, 10, 1},
+    {"B", "artifact2_cnt[{}]", "artifact2_isMax", 9, 15, 10},
+    {"A", "artifact3_cnt[{}]", "artifact3_isMax", 9, 20, 19},
+    {"S", "artifact4_cnt[{}]", "artifact4_isMax", 9, 35, 28},
+    {"SS", "artifact5_cnt[{}]", "artifact5_isMax", 9, 100, 37},
+    {"U", "artifact6_cnt[{}]", "artifact6_isMax", 9, 120, 46},
+    {"SSS", "artifact5_2_cnt[{}]", "artifact5_2_isMax", 9, 1500, 55},
+    {"L", "artifact7_cnt[{}]", "artifact7_isMax", 6, 1600, 64},
+    {"M", "artifact8_cnt[{}]", "", 4, 0, 100},
+}};
+
+}  // namespace
+
+const RelicGrade& relic_grade(int grade) {
+    return grades.at(grade - 1);
+}
+
+int relic_count(int grade, int kind) {
+    return keys::artifact_cnt(grade, kind).get();
+}
+
+std::vector<int> relic_kinds_below_cap(int grade) {
+    const RelicGrade& row = relic_grade(grade);
+    std::vector<int> kinds;
+    for (int kind = 0; kind < row.kinds; ++kind) {
+        if (row.cap == 0 || relic_count(grade, kind) < row.cap) kinds.push_back(kind);
+    }
+    return kinds;
+}
+
+}  // namespace player

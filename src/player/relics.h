@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace player {
+
+// The grades of relics, numbered as the relic window's tabs.
+namespace relic {
+enum : int { C = 1, B, A, S, SS, U, SSS, L, M };
+}
+
+struct RelicGrade {
+    std::string_view letter;
+    std::string_view count_keys;
+    std::string_view full_key;
+    int kinds;
+    int cap;           // of each kind; 0 for none
+    int first_record;  // the number of its first kind in the server's records
+};
+
+const RelicGrade& relic_grade(int grade);
+
+int relic_count(int grade, int kind);
+// The kinds that are still below the grade's cap.
+std::vector<int> relic_kinds_below_cap(int grade);
+
+}  // namespace player

@@ -1,0 +1,103 @@
+#include "player/wallet.h"
+
+#include <limits>
+
+#include "base/text.h"
+#include "engine/big_int.h"
+#include "engine/log.h"
+#include "player/keys.h"
+
+namespace wallet {
+namespace {
+
+using Limits = std::numeric_limits<std::int64_t>;
+
+constexpr std::int64_t cast_bar_from = 7'000'000'000'000'000'000;
+constexpr std::int64_t break_bar_below = 2'000'000'000'000'000'000;
+
+bool spend(engine::Key<int> key, std::int64_t price) {
+    if (price < 0 || key.get() < price) return false;
+    key.add(-price);
+    return true;
+}
+
+}  // namespace
+
+std::int64_t money() {
+    const std::string text = keys::LongMoney.get_or("0");
+    if (const auto gold = base::parse<std::int64_t>(text)) return *gold;
+    if (const auto beyond = engine::parse_big(text)) return *beyond > 0 ? Limits::max() : Limits::min();
+    engine::log("the stored gold \"{}\" is not a number", text);
+    return 0;
+}
+
+void set_money(std::int64_t gold) {
+    keys::LongMoney.set(std::to_string(gold));
+}
+
+void add_money(std::int64_t gold) {
+    __extension__ __int128 sum = money();
+    sum += gold;
+    for (; sum > Limits::max(); sum -= bar_value) add_bars(1);
+    set_money(sum < Limits::min() ? Limits::min() : static_cast<std::int64_t>(sum));
+}
+
+bool spend_money(std::int64_t gold) {
+    if (gold < 0 || money() < gold) return false;
+    add_money(-gold);
+    return true;
+}
+
+int bars() {
+    return keys::gold_money.get();
+}
+
+void add_bars(std::int64_t count) {
+    keys::gold_money.add(count);
+}
+
+bool spend_bars(std::int64_t count) {
+    return spend(keys::gold_money, count);
+}
+
+int diamonds() {
+    return keys::diamond.get();
+}
+
+void add_diamonds(std::int64_t count) {
+    keys::diamond.add(count);
+}
+
+bool spend_diamonds(std::int64_t count) {
+    return spend(keys::diamond, count);
+}
+
+int rubies() {
+    return keys::ruby.get();
+}
+
+void add_rubies(std::int64_t count) {
+    keys::ruby.add(count);
+}
+
+bool spend_rubies(std::int64_t count) {
+    return spend(keys::ruby, count);
+}
+
+bool break_bar() {
+    if (!spend_bars(1)) return false;
+    add_money(bar_value);
+    return true;
+}
+
+void balance_bars() {
+    const std::int64_t gold = money();
+    if (gold >= cast_bar_from) {
+        set_money(gold - bar_value);
+        add_bars(1);
+    } else if (gold < break_bar_below) {
+        break_bar();
+    }
+}
+
+}  // namespace wallet

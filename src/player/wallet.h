@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+// Gold, gold bars, diamonds and rubies, in every scene. The store is its only state.
+// Nothing here overflows: gold that would leave 64 bits first turns into bars, and the counts stop at their maximum.
+// Each `spend` takes the whole price and returns true, or takes nothing.
+namespace wallet {
+
+inline constexpr std::int64_t bar_value = 3'000'000'000'000'000'000;
+
+std::int64_t money();
+void set_money(std::int64_t gold);
+void add_money(std::int64_t gold);
+bool spend_money(std::int64_t gold);
+
+int bars();
+void add_bars(std::int64_t count);
+bool spend_bars(std::int64_t count);
+
+int diamonds();
+void add_diamonds(std::int64_t count);
+bool spend_diamonds(std::int64_t count);
+
+int rubies();
+void add_rubies(std::int64_t count);
+bool spend_rubies(std::int64_t count);
+
+// One bar into gold, if there is one.
+bool break_bar();
+// Moves at most one bar's worth, so that gold stays high enough to spend and low enough to grow.
+void balance_bars();
+
+}  // namespace wallet
