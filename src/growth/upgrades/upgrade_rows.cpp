@@ -62,7 +62,8 @@ void GameUpgradeTab1::fill_row(const engine::Widget& row, const Upgrade& upgrade
     on_click(button_of(row, "buy"), [this, &upgrade] { itemBuy(upgrade); });
     watch(upgrade.level_key, [row, &upgrade] {
         const int level = upgrade.level();
-        write_row(row, row_texts(upgrade, level), level < upgrade.cap ? currency_image(upgrade.price(level).currency) : "");
+        write_row(row, row_texts(upgrade, level),
+                  level < upgrade.cap ? currency_image(upgrade.price(level).currency) : "");
     });
     const auto affordable = [&upgrade] { return upgrade.affordable(); };
     watch(affordable, [row, affordable] { row.set("affordable", affordable()); });
@@ -77,7 +78,8 @@ void GameUpgradeTab1::fill_announced_row(const engine::Widget& row) {
     });
 }
 
-void GameUpgradeTab1::introduce(const engine::Widget& row, std::string_view title, std::string_view icon, std::string_view help) {
+void GameUpgradeTab1::introduce(const engine::Widget& row, std::string_view title, std::string_view icon,
+                                std::string_view help) {
     row.set("title", title);
     row.set_image(icon);
     on_click(button_of(row, "icon"), [this, help] {

@@ -27,7 +27,8 @@ bool no_piece_is_at_top() {
 }  // namespace
 
 TabControler::TabControler(engine::Widget window) : TabbedWindow(window) {
-    watch(wallet::bars, [txt_goldCnt = widget("txt_goldCnt")] { txt_goldCnt.set_text(fmt::format("x{}", wallet::bars())); });
+    watch(wallet::bars,
+          [txt_goldCnt = widget("txt_goldCnt")] { txt_goldCnt.set_text(fmt::format("x{}", wallet::bars())); });
     watch(player::hero_job, [hero = widget("hero_picture")] { hero.set_image(core::hero_image(player::hero_job())); });
     add_offer("2", 1, passive_is_low);
     add_offer("", 3, no_piece_is_at_top);

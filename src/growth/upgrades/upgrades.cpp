@@ -110,7 +110,11 @@ std::span<const Upgrade> growth_items() {
          .level_key = keys::intNowLv(item::auto_fire),
          .cap = 41,
          .price = [](int level) { return in_diamonds(5000 + 500 * level); },
-         .effect = [](Level level) { return fmt::format("발사주기 {}초", base::decimal(player::auto_fire_period(static_cast<int>(level)), 2)); },
+         .effect =
+             [](Level level) {
+                 return fmt::format("발사주기 {}초",
+                                    base::decimal(player::auto_fire_period(static_cast<int>(level)), 2));
+             },
          .effect_stops_at_cap = true,
          .on_raised = derive_values},
     };
@@ -145,8 +149,15 @@ std::span<const Upgrade> support_units() {
          .help = "▶ 초당골드 획득 버프효과 상승\n\n▶ 적용모드: 일반/노가다모드\n▶ 천사 구매시 효과2배 상승",
          .level_key = keys::tab2_intNowLv(3),
          .cap = 2000,
-         .price = [](int) { return Price{Currency::diamonds, 1000, "1000"}; },
-         .effect = [](Level level) { return fmt::format("초당골드({}만)", base::with_commas(stats::girl1_gold(static_cast<int>(level)) / 10000)); },
+         .price =
+             [](int) {
+                 return Price{Currency::diamonds, 1000, "1000"};
+             },
+         .effect =
+             [](Level level) {
+                 return fmt::format("초당골드({}만)",
+                                    base::with_commas(stats::girl1_gold(static_cast<int>(level)) / 10000));
+             },
          .next_at_cap = "MAX",
          .bought_flag = keys::isBuyed_girl(1),
          .not_bought = "벨코르여친1을 상점에서\n\n구매하셔야 합니다."},
@@ -162,10 +173,14 @@ std::span<const Upgrade> support_units() {
          .not_bought = "벨코르여친2를 상점에서\n\n구매하셔야 합니다."},
         {.title = "천사 회복주기",
          .icon = "emoji/baby-angel",
-         .help = "▶ 체력회복 쿨타임 감소\n\n▶ 적용모드: 일반/전투모드(PVP/보스전/던전)\n\n▶ 구매시 벨코르여친1,2 효과2배 상승",
+         .help = "▶ 체력회복 쿨타임 감소\n\n▶ 적용모드: 일반/전투모드(PVP/보스전/던전)\n\n▶ 구매시 벨코르여친1,2 "
+                 "효과2배 상승",
          .level_key = keys::tab2_intNowLv(5),
          .cap = 5,
-         .price = [](int level) { return in_diamonds(std::array{30000, 50000, 70000, 100000}.at(level - 1)); },
+         .price =
+             [](int level) {
+                 return in_diamonds(std::array{30000, 50000, 70000, 100000}.at(level - 1));
+             },
          .effect = [](Level level) { return fmt::format("{}초", 6 - level); },
          .effect_stops_at_cap = true,
          .next_at_cap = "MAX",
@@ -174,7 +189,8 @@ std::span<const Upgrade> support_units() {
          .not_bought = no_angel},
         {.title = "천사 회복량",
          .icon = "emoji/sparkling-heart",
-         .help = "▶ 체력회복 수치상승\n\n▶ 적용모드: 일반/전투모드(PVP/보스전/던전)\n\n▶ 구매시 벨코르여친1,2 효과2배 상승",
+         .help =
+             "▶ 체력회복 수치상승\n\n▶ 적용모드: 일반/전투모드(PVP/보스전/던전)\n\n▶ 구매시 벨코르여친1,2 효과2배 상승",
          .level_key = keys::tab2_intNowLv(6),
          .cap = 41,
          .price = [](int) { return in_diamonds(30000); },
