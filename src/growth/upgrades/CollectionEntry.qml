@@ -26,7 +26,7 @@ Card {
         width: 112
         height: 112
         radius: 12
-        color: entry.unlocked ? Theme.night : Theme.disabled
+        color: entry.unlocked ? Theme.button : Theme.disabled
 
         Picture {
             id: icon

@@ -1,7 +1,6 @@
 #include "growth/upgrades/upgrades.h"
 
 #include "growth/upgrades/upgrade_rows.h"
-#include "player/missions.h"
 #include "support/scene_test.h"
 
 namespace {
