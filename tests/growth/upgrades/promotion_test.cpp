@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "core/request.h"
+#include "local_server/server.h"
 #include "support/scene_test.h"
 
 namespace {
@@ -30,7 +31,10 @@ TEST_F(Promotion, ADrawSpendsATicketPaysAndIsReported) {
     game->tap("bt_try_ok");
     EXPECT_EQ(game->text("now_step"), "(2차 승급) 101단계");
     EXPECT_EQ(game->text("now_ticket"), "승급권 보유 현황 : x1개");
-    EXPECT_EQ(base::unescape(game->requests().back()),
+    const std::string report = game->requests().back();
+    EXPECT_EQ(game->server().answer("/" + report).status, 200);
+    EXPECT_EQ(game->server().answer("/" + report + "0").status, 400);
+    EXPECT_EQ(base::unescape(report),
               "quorvel_incre_garchar_insert.php?id=궁수&rannum=7&garchar_result=승급 +2단계&ticket=1, 201&Key=" +
                   core::getMD5("궁수7"));
 
