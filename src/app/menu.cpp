@@ -2,7 +2,6 @@
 #include "core/game_system.h"
 
 #include "core/scenes.h"
-#include "core/sound_manager.h"
 #include "menu/attendance.h"
 #include "menu/chat.h"
 #include "menu/event_games.h"
@@ -13,6 +12,7 @@
 #include "menu/reports.h"
 #include "menu/step_packages.h"
 #include "menu/video_offers.h"
+#include "menu/window_buttons.h"
 #include "player/mode.h"
 
 namespace app {
@@ -46,11 +46,8 @@ void add_stage_board(Scene& scene) {
     auto& board = scene.add<top_rankControler>(scene.mount("menu/ProgressBoard.qml"), stage_board);
     const Widget opener = scene.widget("getRank");
     opener.show();
-    opener.on_click([&board] {
-        core::play_button_sound();
-        board.root().show();
-        board.getRank();
-    });
+    opens(opener, board.root());
+    opener.on_click([&board] { board.getRank(); });
 }
 
 void play(Scene& scene) {

@@ -11,9 +11,10 @@ constexpr int calendar_days = 28;
 
 std::string attend(State& state, const Query& query) {
     query.check_key("ticket_cnt");
-    state.db.run("INSERT INTO attendance VALUES (?1, ?2, 1) "
-                 "ON CONFLICT DO UPDATE SET date = ?2, day = day % ?3 + 1 WHERE date < ?2",
-                 {query.id(), state.now().date(), std::int64_t{calendar_days}});
+    state.db.run(
+        "INSERT INTO attendance VALUES (?1, ?2, 1) "
+        "ON CONFLICT DO UPDATE SET date = ?2, day = day % ?3 + 1 WHERE date < ?2",
+        {query.id(), state.now().date(), std::int64_t{calendar_days}});
     const bool due = state.db.changes() > 0;
     return fmt::format("{},{}", due, state.db.number("SELECT day FROM attendance WHERE id = ?", {query.id()}));
 }

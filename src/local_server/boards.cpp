@@ -116,14 +116,16 @@ void raise_score(State& state, Board board, const std::string& id, std::int64_t 
 }
 
 std::int64_t score_of(State& state, Board board, const std::string& id) {
-    const auto score = state.db.text("SELECT score FROM board_scores WHERE board = ? AND id = ?", {number_of(board), id});
+    const auto score =
+        state.db.text("SELECT score FROM board_scores WHERE board = ? AND id = ?", {number_of(board), id});
     return base::parse<std::int64_t>(score).value_or(board == Board::gold ? 0 : 1);
 }
 
 std::int64_t rank_of(State& state, Board board, const std::string& id) {
-    return 1 + state.db.number("SELECT COUNT(*) FROM board_scores WHERE board = ?1 AND (score > ?3 OR score = ?3 AND "
-                               "IFNULL(rowid < (SELECT rowid FROM board_scores WHERE board = ?1 AND id = ?2), 1))",
-                               {number_of(board), id, score_of(state, board, id)});
+    return 1 + state.db.number(
+                   "SELECT COUNT(*) FROM board_scores WHERE board = ?1 AND (score > ?3 OR score = ?3 AND "
+                   "IFNULL(rowid < (SELECT rowid FROM board_scores WHERE board = ?1 AND id = ?2), 1))",
+                   {number_of(board), id, score_of(state, board, id)});
 }
 
 std::string without_markers(std::string text) {

@@ -55,9 +55,10 @@ std::string post_system_line(State& state, const Query& query) {
 
 void seed_greetings(State& state) {
     if (state.db.number("SELECT COUNT(*) FROM chat_lines") > 0) return;
-    for (const auto& [rival, message] :
-         {std::pair{54, "오늘 출석 보상 받으셨나요?"}, {11, "피버타임에 물약을 쓰면 골드가 쭉쭉 올라요"},
-          {59, "안녕하세요! 방금 시작했어요"}, {0, "어서 오세요. 화살부터 강화해 보세요!"}}) {
+    for (const auto& [rival, message] : {std::pair{54, "오늘 출석 보상 받으셨나요?"},
+                                         {11, "피버타임에 물약을 쓰면 골드가 쭉쭉 올라요"},
+                                         {59, "안녕하세요! 방금 시작했어요"},
+                                         {0, "어서 오세요. 화살부터 강화해 보세요!"}}) {
         append(state, std::string(rivals.at(rival)), message, false);
     }
 }

@@ -27,7 +27,7 @@ Item {
 
                     width: 122
                     height: 120
-                    color: index % 7 === 3 || index % 7 === 6 ? Theme.tile : Theme.card
+                    color: source !== "emoji/gem-stone" || index % 7 === 6 ? Theme.tile : Theme.card
 
                     Heading {
                         x: 10

@@ -11,10 +11,10 @@ Item {
 
     objectName: "chatting_con"
     x: narrow ? 102 : 400
-    y: narrow ? 146 : 190
+    y: narrow ? 146 : 256
     z: -1
     width: narrow ? 282 : 500
-    height: narrow ? 388 : 296
+    height: narrow ? 388 : 340
 
     Panel {
         objectName: "win_chatting"

@@ -10,6 +10,7 @@ Item {
     component Pair: Row {
         property var packages: []
 
+        x: 18
         spacing: 16
 
         Repeater {
@@ -84,7 +85,7 @@ Item {
     component OfferWindow: WindowFrame {
         objectName: "window"
         closeName: "closeWin"
-        frameWidth: 760
+        frameWidth: 796
         frameHeight: 480
     }
 

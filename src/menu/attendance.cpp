@@ -56,7 +56,8 @@ Look look_of(const Reward& reward) {
         return {"emoji/volcano", fmt::format("티켓 {}장", amount), fmt::format("불의던전 티켓 {}장", amount)};
     }
     const std::string_view letter = player::relic_grade(reward.grade).letter;
-    return {"emoji/amphora", fmt::format("{}급 {}SET", letter, amount), fmt::format("{}급 아티펙트 {}SET", letter, amount)};
+    return {"emoji/amphora", fmt::format("{}급 {}SET", letter, amount),
+            fmt::format("{}급 아티펙트 {}SET", letter, amount)};
 }
 
 // Pays the day's reward and returns what to tell the player.

@@ -18,8 +18,9 @@ constexpr int longest_message = 200;
 
 enum Field : std::size_t { index_field, name_field, message_field, system_field, highlight_field, rank_field };
 
-constexpr std::array abusive_parts = {"씨발새끼", "좆까", "병신새기", "씨발새", "좃까", "좆망겜", "게세끼", "개같은",
-                                      "시발련", "시발년", "씹썌", "씹새", "씨불알", "씨부랄", "쉽섹갸", "미친색기"};
+constexpr std::array abusive_parts = {"씨발새끼", "좆까",   "병신새기", "씨발새",  "좃까", "좆망겜",
+                                      "게세끼",   "개같은", "시발련",   "시발년",  "씹썌", "씹새",
+                                      "씨불알",   "씨부랄", "쉽섹갸",   "미친색기"};
 constexpr std::array abusive_messages = {"개새끼", "섹스", "SEX", "sex", "시발", "썅년", "병신", "씨발"};
 constexpr std::array punctuation = {"..", ".,", ",.", ",,", ",,,"};
 
@@ -67,7 +68,8 @@ std::optional<ChatList> read_chat_list(std::string_view reply) {
 }
 
 bool is_too_simple(std::string_view message) {
-    return base::character_count(base::replace_all(message, " ", "")) <= 1 || std::ranges::count(punctuation, message) > 0;
+    return base::character_count(base::replace_all(message, " ", "")) <= 1 ||
+           std::ranges::count(punctuation, message) > 0;
 }
 
 bool is_abusive(std::string_view message) {

@@ -23,8 +23,11 @@ constexpr std::array bot_img = {"emoji/victory-hand", "emoji/raised-fist", "emoj
 constexpr std::string_view hidden_hand = "???";
 constexpr std::string_view idle_prompt = "시작 하시려면 플레이를 누르세요!";
 
-void show_tickets(engine::Controller& window, std::string_view label, engine::Key<int> tickets, std::string_view pattern) {
-    window.watch(tickets, [=, line = window.widget(label)] { line.set_text(fmt::format(fmt::runtime(pattern), tickets.get())); });
+void show_tickets(engine::Controller& window, std::string_view label, engine::Key<int> tickets,
+                  std::string_view pattern) {
+    window.watch(tickets, [=, line = window.widget(label)] {
+        line.set_text(fmt::format(fmt::runtime(pattern), tickets.get()));
+    });
 }
 
 void send_log(std::string_view path, engine::Key<int> tickets, std::string_view result) {
@@ -63,7 +66,8 @@ RoundTexts round_texts(Outcome outcome, int wins) {
 
 }  // namespace
 
-eventMenuControler::eventMenuControler(engine::Widget windows, engine::Widget eventOpenBt, engine::Widget eventMenuGroup)
+eventMenuControler::eventMenuControler(engine::Widget windows, engine::Widget eventOpenBt,
+                                       engine::Widget eventMenuGroup)
     : Controller(windows) {
     eventOpenBt.show();
     on_click(eventOpenBt, [eventMenuGroup] {
@@ -204,7 +208,8 @@ void eventMenu2_init::event2StopBtClick() {
     show_result(fmt::format("{}연승 보상획득.\n보석 +{}개", wins, base::with_commas(prize)));
     wallet::add_diamonds(prize);
     insert_event2_log(fmt::format("{}연승 보상획득. 보석{}개", wins, base::with_commas(prize)));
-    if (wins == longest_streak) core::announce(keys::gameID.get() + "님께서 묵찌빠 5연승(200만 보석)에 성공하셨습니다.");
+    if (wins == longest_streak)
+        core::announce(keys::gameID.get() + "님께서 묵찌빠 5연승(200만 보석)에 성공하셨습니다.");
     reset();
 }
 

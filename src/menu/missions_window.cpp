@@ -70,7 +70,8 @@ void TabControler2::awake() {
         const std::string target = base::with_commas(player::mission_target(Mission{row + 1}));
         rows_[row].set_image(picture);
         rows_[row].set("title", fmt::format(fmt::runtime(goal), target));
-        rows_[row].set("detail", fmt::format("{} {}개", pay == Pay::diamonds ? "보석" : "PVP 열쇠", base::with_commas(amount)));
+        rows_[row].set("detail",
+                       fmt::format("{} {}개", pay == Pay::diamonds ? "보석" : "PVP 열쇠", base::with_commas(amount)));
         rows_[row].set("rewardPicture", pay == Pay::diamonds ? "emoji/gem-stone" : "emoji/old-key");
         on_click(fmt::format("mission_get_reward_bt[{}]", row), &TabControler2::get_reward_item, row);
     }

@@ -28,14 +28,19 @@ struct Package {
     std::string_view button;
     const char* product;
     Goods goods;
+    std::string_view perk = {};
 };
 
 constexpr Goods gold_goods{.gold = 1'000'000'000'000, .diamonds = 3000};
 constexpr std::array<Package, 4> packages = {{
     {"buyBt_package8_bt1", "package_gold1", gold_goods},
-    {"buyBt_package8_bt2", "package_gold2", gold_goods},
-    {"buyBt_package7_bt1", "package_cs_event1_2", {.gold = 30'000'000'000, .diamonds = 10'000, .relic_grade = SS, .relics_of_each_kind = 3}},
-    {"buyBt_package7_bt2", "package_cs_event2", {.gold = 300'000'000'000, .diamonds = 500'000, .relic_grade = SS, .relics_of_each_kind = 20}},
+    {"buyBt_package8_bt2", "package_gold2", gold_goods, "\n피버 종료 보너스 100배"},
+    {"buyBt_package7_bt1",
+     "package_cs_event1_2",
+     {.gold = 30'000'000'000, .diamonds = 10'000, .relic_grade = SS, .relics_of_each_kind = 3}},
+    {"buyBt_package7_bt2",
+     "package_cs_event2",
+     {.gold = 300'000'000'000, .diamonds = 500'000, .relic_grade = SS, .relics_of_each_kind = 20}},
 }};
 
 struct HolidayPage {
@@ -62,13 +67,12 @@ Offers::Offers(engine::Widget opener, engine::Widget root) : Controller(root) {
     opener.show();
     opens(opener, list);
     closes(widget("close_offers"), list);
-    for (const auto& [button, window, closer] :
-         {std::array{"gold_bt", "package_win8", "bt_package_close8"},
-          {"event_5m5d/openWin", "event_5m5d/window", "event_5m5d/closeWin"},
-          {"event_8m8d/openWin", "event_8m8d/window", "event_8m8d/closeWin"},
-          {"newyear_con/button", "newyear_con/window", "newyear_con/closeWin"},
-          {"open_kingcho", "img_package_windows", "close_win"},
-          {"open_popup", "event_popupCtler/obj_win", "closePopup"}}) {
+    for (const auto& [button, window, closer] : {std::array{"gold_bt", "package_win8", "bt_package_close8"},
+                                                 {"event_5m5d/openWin", "event_5m5d/window", "event_5m5d/closeWin"},
+                                                 {"event_8m8d/openWin", "event_8m8d/window", "event_8m8d/closeWin"},
+                                                 {"newyear_con/button", "newyear_con/window", "newyear_con/closeWin"},
+                                                 {"open_kingcho", "img_package_windows", "close_win"},
+                                                 {"open_popup", "event_popupCtler/obj_win", "closePopup"}}) {
         opens(widget(button), widget(window));
         closes(widget(closer), widget(window));
     }
@@ -100,7 +104,7 @@ void Offers::start() {
 void Offers::sell_packages() {
     for (const Package& package : packages) {
         core::sell(widget(package.button), package.product);
-        widget(fmt::format("{}_goods", package.button)).set_text(goods_text(package.goods));
+        widget(fmt::format("{}_goods", package.button)).set_text(goods_text(package.goods).append(package.perk));
     }
 }
 

@@ -16,14 +16,14 @@ Goods dragon_goods(int dragon, int level) {
     using namespace player::relic;
     constexpr std::array dra_art_cnt = {10, 15, 20, 25, 30, 35, 40, 45, 50, 100};
     if (dragon == 1) {
-        return {.gold = 100'000'000'000, .relic_grade = SS, .relics_of_each_kind = dra_art_cnt[std::clamp(level, 1, 10) - 1]};
+        return {.gold = 100'000'000'000,
+                .relic_grade = SS,
+                .relics_of_each_kind = dra_art_cnt[std::clamp(level, 1, 10) - 1]};
     }
     // Dragons 2 to 6: the grade and count up to level 10, up to 19, and at 20.
     constexpr std::pair<int, int> relics[][3] = {
-        {{SS, 100}, {SS, 100}, {SS, 100}},
-        {{SS, 1000}, {SS, 1000}, {SS, 1000}},
-        {{SS, 2000}, {SS, 3000}, {SS, 10'000}},
-        {{SSS, 200}, {SSS, 500}, {SSS, 5000}},
+        {{SS, 100}, {SS, 100}, {SS, 100}},      {{SS, 1000}, {SS, 1000}, {SS, 1000}},
+        {{SS, 2000}, {SS, 3000}, {SS, 10'000}}, {{SSS, 200}, {SSS, 500}, {SSS, 5000}},
         {{SSS, 300}, {SSS, 1000}, {L, 100}},
     };
     const auto [grade, count] = relics[dragon - 2][level <= 10 ? 0 : level < 20 ? 1 : 2];
@@ -57,7 +57,8 @@ std::string goods_text(const Goods& goods) {
     if (goods.pvp_keys > 0) lines.push_back(fmt::format("PVP 열쇠 {}개", with_commas(goods.pvp_keys)));
     if (goods.relics_of_each_kind > 0) {
         const player::RelicGrade& grade = player::relic_grade(goods.relic_grade);
-        lines.push_back(fmt::format("{}급 아티팩트 {}종 {}개씩", grade.letter, grade.kinds, with_commas(goods.relics_of_each_kind)));
+        lines.push_back(fmt::format("{}급 아티팩트 {}종 {}개씩", grade.letter, grade.kinds,
+                                    with_commas(goods.relics_of_each_kind)));
     }
     return base::join(lines, "\n");
 }

@@ -4,7 +4,7 @@
 
 #include "base/text.h"
 #include "core/request.h"
-#include "core/sound_manager.h"
+#include "menu/window_buttons.h"
 #include "player/keys.h"
 
 namespace menu {
@@ -76,10 +76,7 @@ top_rankControler::top_rankControler(engine::Widget window, const ProgressBoard&
     window.set("title", board.title);
     widget("rank_page").set("explanation", board.explanation);
     widget("myName").set_text(one_line(keys::gameID.get()));
-    on_click("close_rank", [window] {
-        core::play_button_sound();
-        window.hide();
-    });
+    closes(widget("close_rank"), window);
 }
 
 void top_rankControler::getRank() {

@@ -19,7 +19,9 @@ Fields RankList::rows_of(std::string_view reply, std::string_view separator) {
 const RankList::Row& RankList::row(int index) {
     if (rows_.empty()) {
         for (const engine::Widget& row : list_.child("rank_rows").repeat(row_count)) {
-            const auto cell = [&](std::string_view stem) { return row.child(fmt::format("{}[{}]", stem, rows_.size())); };
+            const auto cell = [&](std::string_view stem) {
+                return row.child(fmt::format("{}[{}]", stem, rows_.size()));
+            };
             rows_.push_back({cell(names_.rank), cell(names_.name), cell(names_.value)});
         }
     }

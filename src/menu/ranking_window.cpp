@@ -28,9 +28,21 @@ struct Tab {
 };
 
 constexpr std::array<Tab, 3> tabs = {{
-    {upload_gold, "allow_rank_select_2.php", "allow_my_rank_select_2.php", {"txt_rank_no", "txt_rank_id", "txt_rank_money"}, ""},
-    {upload_passive_level, "allow_rank_select2.php", "allow_my_rank_select2.php", {"txt_rank_no2", "txt_rank_id2", "txt_rank_quorvel"}, "2"},
-    {upload_arrow_level, "allow_rank_select3.php", "allow_my_rank_select3.php", {"txt_rank_no3", "txt_rank_id3", "txt_rank_money3"}, "3"},
+    {upload_gold,
+     "allow_rank_select_2.php",
+     "allow_my_rank_select_2.php",
+     {"txt_rank_no", "txt_rank_id", "txt_rank_money"},
+     ""},
+    {upload_passive_level,
+     "allow_rank_select2.php",
+     "allow_my_rank_select2.php",
+     {"txt_rank_no2", "txt_rank_id2", "txt_rank_quorvel"},
+     "2"},
+    {upload_arrow_level,
+     "allow_rank_select3.php",
+     "allow_my_rank_select3.php",
+     {"txt_rank_no3", "txt_rank_id3", "txt_rank_money3"},
+     "3"},
 }};
 
 // False, with nothing written, if there are too few fields.
@@ -73,7 +85,9 @@ TabControler4::TabControler4(engine::Widget window) : Controller(window) {
     for (int tab = 1; tab <= std::ssize(tabs); ++tab) {
         const engine::Widget page = widget("window_tab" + std::to_string(tab));
         const auto own = [&](std::string stem) { return page.child(stem.append(tabs[tab - 1].own_suffix)); };
-        pages_.push_back({tab, page, RankList(page.child("rank_list"), tabs[tab - 1].columns),
+        pages_.push_back({tab,
+                          page,
+                          RankList(page.child("rank_list"), tabs[tab - 1].columns),
                           {own("txt_my_rank_no"), own("txt_my_rank_id"), own("txt_my_rank_money")}});
         on_click(window1Bt[tab - 1], &TabControler4::tab_click, tab);
     }

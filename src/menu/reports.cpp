@@ -5,8 +5,8 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "player/equipment.h"
-#include "player/wallet.h"
 #include "player/keys.h"
+#include "player/wallet.h"
 
 namespace menu {
 namespace {
