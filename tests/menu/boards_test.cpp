@@ -30,20 +30,18 @@ protected:
 };
 
 TEST_F(Boards, ReportsGoOutAtTheStartOfTheSceneThenEveryFewMinutesAndAtExit) {
-    keys::autoAllow_time.set(1e6f);
+    keys::fever_go_on.set(0);
     keys::isBuyed_tank.set(0);
     keys::tab2_intNowLv(3).set(7);
     enter_play();
     game->step();
     EXPECT_THAT(game->requests(), testing::Contains(testing::HasSubstr("girl1=0&girl2=0&tank=1&fly=0&girl1_lv=7")));
-    tap({"bt_game2"});
     game->wait(129);
     EXPECT_THAT(paths(), IsEmpty());
     game->wait(102);
     EXPECT_THAT(paths(),
                 ElementsAre("quorvel_allow_rank_insert", "quorvel_allow_rank_insert2", "quorvel_allow_rank_insert3",
                             "quorvel_insert_trackingInfo2", "quorvel_insert_petinfo"));
-    game->back();
     game->back();
     game->tap("bt_popup_exit_ok");
     EXPECT_EQ(paths().size(), 3u);
