@@ -35,7 +35,7 @@ engine::Sprite stick_arrow(engine::Scene& scene, engine::Vec2 at) {
                                                    .offset = {-0.5f, 0},
                                                    .at = at,
                                                    .scale = {at.x < 0 ? -1.0f : 1.0f, 1},
-                                                   .layer = layer::arrows});
+                                                   .layer = layer::stuck_arrows});
     fade_and_destroy(arrow, engine::random_float(0.5f, 1), 0.3f);
     return arrow;
 }

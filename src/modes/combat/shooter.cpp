@@ -39,7 +39,7 @@ Shooter::Shooter(engine::Sprite group, Settings settings) : Controller(group), s
         const engine::SpriteSpec arrow{.image = spr_allow(size),
                                        .offset = {-1.2f, 0},
                                        .scale = {heading, 1},
-                                       .layer = layer::arrows,
+                                       .layer = layer::flying_arrows,
                                        .visible = false,
                                        .tag = std::string(settings_.tags[size - 1]),
                                        .box = {0.2f, 0.1f}};
