@@ -46,10 +46,11 @@ std::string insert_toughness(State& state, const Query& query) {
 
 Endpoint own_line(std::string path, std::string board) {
     return {std::move(path), [board](State& state, const Query& query) {
-                return state.db.text(fmt::format("SELECT place || ',' || value FROM (SELECT id, value, row_number() "
-                                                 "OVER ({}) AS place FROM contest_records WHERE board = ?) WHERE id = ?",
-                                                 best_first),
-                                     {board, query.id()});
+                return state.db.text(
+                    fmt::format("SELECT place || ',' || value FROM (SELECT id, value, row_number() "
+                                "OVER ({}) AS place FROM contest_records WHERE board = ?) WHERE id = ?",
+                                best_first),
+                    {board, query.id()});
             }};
 }
 
@@ -60,7 +61,8 @@ Endpoint list(std::string path, std::string board) {
                 std::vector<std::string> lines;
                 for (base::Database::Row row : state.db.run(sql, {board})) {
                     // A name must not pass for a field or a line of its own.
-                    std::ranges::replace_if(row[0], [](char letter) { return letter == ',' || letter == '\n'; }, ' ');
+                    std::ranges::replace_if(
+                        row[0], [](char letter) { return letter == ',' || letter == '\n'; }, ' ');
                     lines.push_back(base::join(row));
                 }
                 return base::join(lines, "\n");

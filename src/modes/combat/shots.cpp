@@ -36,7 +36,8 @@ int roll_shot_size(const ShotChances& chances) {
 }
 
 float fire_interval(float seconds_per_shot, int dragon1, int dragon2, int job_step) {
-    const float seconds = seconds_per_shot - (static_cast<float>(dragon1) * 0.04f + static_cast<float>(dragon2) * 0.01f);
+    const float seconds =
+        seconds_per_shot - (static_cast<float>(dragon1) * 0.04f + static_cast<float>(dragon2) * 0.01f);
     if (job_step < 1) return seconds;
     const int percent = job_step < 4 ? 10 * job_step + 10 : 50;
     return seconds + static_cast<float>(percent) * (seconds / -100);

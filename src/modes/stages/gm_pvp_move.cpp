@@ -31,7 +31,8 @@ gm_pvp_move::gm_pvp_move(engine::Widget root)
     const engine::Sprite path = scene().add_sprite({.at = {0.7f, 0}, .scale = {path_scale, path_scale}});
     figure_ = path.add({.name = "gm_pvp_move", .scale = {1 / path_scale, 1 / path_scale}});
     for (const engine::Vec2 at : {engine::Vec2{-7, 0.9f}, {-7.4f, 0.2f}, {-7.1f, -0.5f}}) {
-        gm_hoc.push_back(scene().add_sprite({.image = "fx/burst", .height = 70, .at = at, .layer = combat::layer::effects}));
+        gm_hoc.push_back(
+            scene().add_sprite({.image = "fx/burst", .height = 70, .at = at, .layer = combat::layer::effects}));
     }
     core::bt_open_close(win_result, {}, widget("win_result_close"));
 }
