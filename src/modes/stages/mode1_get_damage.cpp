@@ -9,6 +9,8 @@ namespace stages {
 namespace {
 
 constexpr engine::Vec2 feet{6.7f, -2.75f};
+// Where the feet end up when it falls, so that it lies on the road and within the screen.
+constexpr engine::Vec2 fallen_feet{4.8f, -1.3f};
 constexpr combat::FloatingTexts::Area text_area{.low = {370, -90}, .high = {490, -15}, .rise_to_y = 190};
 
 }  // namespace
@@ -37,6 +39,7 @@ void mode1_getDamage::gameStart() {
     setMonsterSprite();
     setEnemyHP();
     obj_monster_hp.fill();
+    obj_monster.set_position(feet);
     tip_over(0, 0);
 }
 
@@ -67,6 +70,7 @@ void mode1_getDamage::take_arrow(const engine::Sprite& arrow, int size) {
 
     isAlive_ = false;
     tip_over(90, 0.15f);
+    obj_monster.move_to(fallen_feet, {.time = 0.15f});
     killed();
 }
 

@@ -45,7 +45,7 @@ Monster monster_of(int stage) {
 }
 
 std::string spr_monster(int stage) {
-    constexpr std::array monsters = {"boar",  "scorpion", "crocodile", "gorilla",
+    constexpr std::array monsters = {"snail", "scorpion", "crocodile", "gorilla",
                                      "troll", "sauropod", "t-rex",     "dragon"};
     return fmt::format("emoji/{}", monsters.at(std::clamp<int>((stage - 1) / 100, 0, monsters.size() - 1)));
 }
