@@ -7,6 +7,7 @@
 
 #include "core/sound_manager.h"
 #include "engine/images.h"
+#include "modes/combat/angel.h"
 #include "modes/gold_target/arrow_kinds.h"
 #include "modes/gold_target/layers.h"
 #include "player/keys.h"
@@ -20,12 +21,6 @@ std::vector<std::string> frames(std::string_view image, std::initializer_list<in
     std::vector<std::string> names;
     for (const int value : values) names.push_back(fmt::format("{}={}", image, value));
     return names;
-}
-
-std::string angel_image() {
-    return engine::define_image("support/angel", [] {
-        return engine::Collage{{190, 190}, {{"support/angel_wings"}, {"support/girl?hair=#ffd95a&dress=#ffffff"}}};
-    });
 }
 
 void start_girl1_perf() {
@@ -71,7 +66,7 @@ SupportUnits::SupportUnits(engine::Sprite group) : Controller(group) {
         keys::isBuyed_girl(2), [this] { girl2_at_work_ = true; });
 
     const engine::Sprite obj_engel = group.add(
-        {.name = "obj_engel", .image = angel_image(), .height = 120, .at = {-4, 0.6f}, .layer = layer::companions});
+        {.name = "obj_engel", .image = combat::angel_image(), .height = 120, .at = {-4, 0.6f}, .layer = layer::companions});
     const auto angel_shows = [] { return keys::isBuyed_engel.exists() && keys::pet_on.get() == 1; };
     watch(angel_shows, [=] { obj_engel.set_visible(angel_shows()); });
 }
