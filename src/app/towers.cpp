@@ -16,7 +16,7 @@ using engine::Widget;
 void tower_menu(Scene& scene) {
     scene.add_sprite({.image = "towers/outside", .layer = combat::layer::background});
     const Widget root = scene.mount("modes/towers/TowerMenu.qml");
-    const Widget rankWin = scene.mount("menu/ProgressBoard.qml");
+    const Widget rankWin = scene.mount("menu/ProgressBoard.qml", root);
     scene.add<menu::top_rankControler>(rankWin, menu::tower_board);
     rankWin.set_name("rankWin");
     rankWin.child("close_rank").set_name("bt_rank_closeBt");
