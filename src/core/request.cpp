@@ -17,6 +17,10 @@ Request& Request::add_form(std::string_view name, std::string_view value) {
     return add_escaped(name, base::escape_form(value));
 }
 
+Request& Request::add_text(std::string_view name, std::string_view value) {
+    return add_escaped(name, base::replace_all(base::escape_form(value), "+", "%20"));
+}
+
 Request& Request::id() {
     return add("id", keys::gameID.get());
 }

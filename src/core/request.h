@@ -21,6 +21,8 @@ public:
     Request& add(std::string_view name, std::int64_t value) { return add(name, std::to_string(value)); }
     // For free text, such as a chat line.
     Request& add_form(std::string_view name, std::string_view value);
+    // The same, but a blank becomes "%20".
+    Request& add_text(std::string_view name, std::string_view value);
     // The player's nickname, as "id".
     Request& id();
     // The digest of the nickname followed by `value`, as "Key".

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace player {
@@ -17,9 +18,31 @@ inline constexpr std::array<int, 5> all = {armour, helmet, arrow, bow, ring};
 }  // namespace transcendence
 
 inline constexpr int top_equipment_level = 25;
+inline constexpr int top_equipment_tier = 5;
+inline constexpr int levels_per_tier = 5;
 
-// The name of tier 1 to 5 of one of the first six pieces, ready for the level to follow: "철 갑옷 +".
-std::string_view pvp_equip_txt(int piece, int tier);
+// The stored level and tier, held within the tables. A restore or a coupon may have stored any number.
+int equipment_level(int piece);
+int equipment_tier(int piece);
+// 0 at level 0, 1 for levels 1 to 5, and so on to 5.
+int tier_of_level(int level);
+
+// What one of the first six pieces gives at a level: HP, defence, evasion in percent, penetration or attack.
+// The gloves give `gloves_period`. A level outside 0..25 counts as the nearer end.
+int equipment_effect(int piece, int level);
+// Seconds between shots; 1 without gloves.
+float gloves_period(int level);
+
+// The hero's HP without armour.
+inline constexpr int base_hp = 500;
+// Stores the level of one of the first six pieces together with its tier and with the statistic that combat reads.
+// The armour's HP is stored with `hp_on_top` added: some grants and the restore store the bare table value.
+void set_equipment_level(int piece, int level, int hp_on_top = base_hp);
+
+// "갑옷", "투구" and so on, for all eight pieces.
+std::string_view piece_name(int piece);
+// Of one of the first six pieces: "기본 갑옷" at tier 0, "철 갑옷" at tier 3, and "갑옷 MAX" beyond the last.
+std::string tier_name(int piece, int tier);
 
 // One level of the necklace or the ring.
 struct Entity_accessory {

@@ -39,4 +39,13 @@ std::vector<int> relic_kinds_below_cap(int grade) {
     return kinds;
 }
 
+void add_relic(int grade, int kind, int amount) {
+    keys::artifact_cnt(grade, kind).add(amount);
+    if (relic_kinds_below_cap(grade).empty()) keys::artifact_isMax(grade).set(1);
+}
+
+void add_relic_set(int grade, int amount_of_each) {
+    for (int kind = 0; kind < relic_grade(grade).kinds; ++kind) add_relic(grade, kind, amount_of_each);
+}
+
 }  // namespace player

@@ -25,4 +25,8 @@ int relic_count(int grade, int kind);
 // The kinds that are still below the grade's cap.
 std::vector<int> relic_kinds_below_cap(int grade);
 
+// Both may take a count past its cap. They set the grade's full flag once no kind is below it, and never clear it.
+void add_relic(int grade, int kind, int amount = 1);
+void add_relic_set(int grade, int amount_of_each);
+
 }  // namespace player
