@@ -8,7 +8,7 @@ constexpr auto about_events =
     "메뉴 화면 → 좌측 이벤트 버튼 → 복권 및 묵찌빠 이벤트를 통해 보석을 획득할 수 있음.";
 constexpr auto about_growth =
     "◈ 전직 MAX시 승급권 지급\n◈ 도움말 → 전직, 드래곤 참조";
-constexpr auto about_growth =
+constexpr auto about_gold =
     "◈ 효과 : 전직, 벨코르 여친, 천사 등의 버프 효과를 포함하여 최종 획득 골드량을 증가시킵니다.";
 
 constexpr auto daily_limit = "해당 상품의 일일 구매 제한을 초과하였습니다.\n밤 12시 이후 다시 구매해 주십시오.";
@@ -108,13 +108,13 @@ const PackageTab tabs[package_tab_count] = {
         {1, "emoji/crossed-swords", "PVP 점수 획득 x80배\n골드 100억, 보석 100만",
          "◈ 효과 : PVP 점수 획득량 x80배"},
         {1, "emoji/coin", "최종 골드 획득량 x2배\n금괴 5개, 보석 500만개",
-         about_growth},
+         about_gold},
         {1, "emoji/coin", "최종 골드 획득량 x4배\n금괴 20개, 보석 1,000만개",
-         about_growth},
+         about_gold},
         {1, "emoji/coin", "최종 골드 획득량 x8배\n금괴 40개, 보석 2,000만개",
-         about_growth},
+         about_gold},
         {1, "emoji/coin", "최종 골드 획득량 x20배\n금괴 200개, 보석 4,000만개",
-         about_growth},
+         about_gold},
         {1, "emoji/gem-stone", "PVP 승리 보상 보석 x4배\n골드 10경, 보석 50만개",
          "◈ 효과 : PVP 승리 시 획득하는 보석이\nx4배로 증가됩니다."},
         {1, "emoji/gem-stone", "PVP 승리 보상 보석 x8배\n골드 10경, 보석 50만개",
