@@ -50,9 +50,9 @@ Item {
                 Panel {
                     id: tile
                     x: (card.width - width) / 2
-                    y: name.y + (card.tall ? 48 : 36)
+                    y: card.tall && list.text === "" ? (name.y + name.height + button.y - height) / 2 : name.y + (card.tall ? 48 : 36)
                     width: height
-                    height: card.tall ? 160 : list.text === "" ? 124 : list.text.includes("\n") ? 64 : 100
+                    height: card.tall ? (list.text === "" ? Math.min(card.width - 40, 260) : 160) : list.text === "" ? 124 : list.text.includes("\n") ? 64 : 100
                     color: Theme.tile
 
                     Picture { id: image; anchors.fill: parent; anchors.margins: tile.width / 9 }
@@ -92,13 +92,15 @@ Item {
                     height: 56
                     color: card.owned ? Theme.disabled : source === "" ? Theme.buy : Theme.button
                 }
-                Label {
-                    anchors.centerIn: tile
+                Panel {
+                    x: tile.x + (tile.width - width) / 2
+                    y: tile.y + tile.height - 26
+                    width: 100
+                    height: 30
                     visible: card.owned
-                    rotation: -8
-                    size: 32
-                    color: Theme.highlight
-                    text: "보유 중"
+                    color: Theme.close
+
+                    Label { anchors.fill: parent; size: 20; text: "보유 중" }
                 }
             }
         }

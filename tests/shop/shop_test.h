@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include "engine/runtime.h"
 #include "engine/scene.h"
 #include "player/wallet.h"
