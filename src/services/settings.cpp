@@ -35,6 +35,7 @@ constexpr Entry entries[] = {
     {"cross_promotion/package_id", &Settings::package_id, Kind::text},
     {"names/filtered_name", &Settings::filtered_name, Kind::text},
     {"names/game_master", &Settings::game_master, Kind::text},
+    {"support/contact", &Settings::support_contact, Kind::text},
 };
 
 void assign(Settings& settings, const std::string& name, std::string value, const std::string& where) {

@@ -21,6 +21,7 @@ struct Settings {
     std::string package_id = "game.quorvel";
     std::string filtered_name;
     std::string game_master;
+    std::string support_contact;
 };
 
 // Of the running game.
