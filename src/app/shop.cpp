@@ -3,6 +3,8 @@
 #include "core/events.h"
 #include "core/game_system.h"
 #include "core/scenes.h"
+#include "growth/upgrades/upgrade_rows.h"
+#include "menu/offers.h"
 #include "modes/gold_target/fever.h"
 #include "player/keys.h"
 #include "shop/currency_shop.h"
@@ -21,7 +23,8 @@ using engine::Widget;
 // What a purchase does beyond writing the store.
 void take_effect(const std::string& id) {
     if (!core::has_banner()) core::events().hide_banner();
-    if (auto* fever = gold_target::FiverTime_controler::fiver.get(); fever && id == "package_fever_inf") fever->isFiverTimeNow = true;
+    if (auto* fever = gold_target::FiverTime_controler::fiver.get(); fever && id == "package_fever_inf")
+        fever->isFiverTimeNow = true;
 }
 
 void purchasers(Scene& overlay) {
@@ -32,7 +35,8 @@ void purchasers(Scene& overlay) {
     overlay.add<inappDontDes>(root, store).granted.connect(take_effect);
     overlay.add<mainMenu_InApp>(root, store);
 
-    core::events().buy_product.connect(purchaser.lifetime(), [&purchaser](const std::string& id) { purchaser.buy(id); });
+    core::events().buy_product.connect(purchaser.lifetime(),
+                                       [&purchaser](const std::string& id) { purchaser.buy(id); });
     core::events().price_text = [](const std::string& id) { return InAppPurchaser::i_Instance->price_text(id); };
 }
 
@@ -48,10 +52,30 @@ void shops(Scene& scene) {
     sounding_switch(packages.child("open_event_pack"), events.root(), true);
 
     const Widget notice = scene.mount("shop/DragonNotice.qml");
-    InAppPurchaser::i_Instance->dragon_full.connect(jumps.lifetime(), [notice] { buttonClick::bc->open_alert(notice); });
+    InAppPurchaser::i_Instance->dragon_full.connect(jumps.lifetime(),
+                                                    [notice] { buttonClick::bc->open_alert(notice); });
     notice.child("Dragon_alertMessage_okBt").on_click([notice] { buttonClick::bc->close_alert(notice); });
 
-    jumps.watch(keys::isBuyed_noads(3), [button = scene.widget("buyBt_package4_bt3")] { button.set_visible(!keys::isBuyed_noads(3).exists()); });
+    jumps.watch(keys::isBuyed_noads(3), [button = scene.widget("buyBt_package4_bt3")] {
+        button.set_visible(!keys::isBuyed_noads(3).exists());
+    });
+}
+
+// The other windows' ways into the currency shop.
+void shop_jumps(Scene& scene) {
+    auto& jumps = scene.get<moveToShopControler>();
+    auto& currency_shop = scene.get<shopControler>();
+    scene.get<growth::GameUpgradeTab1>().open_shop.connect([&jumps, &currency_shop](growth::Lack lack) {
+        switch (lack) {
+            case growth::Lack::gold: return jumps.setMoneyMoveTab();
+            case growth::Lack::diamonds: return jumps.setDiaMoveTab();
+            case growth::Lack::enhancement_stones: return jumps.setEngenceMoveTab();
+            case growth::Lack::evolution_stones: return jumps.setRevMoveTab();
+            case growth::Lack::none: return currency_shop.root().show();
+        }
+    });
+    scene.get<menu::Offers>().support_units_wanted.connect(
+        [&currency_shop] { currency_shop.open_at(pages::store_assistants); });
 }
 
 void dragon_offer(Scene& scene) {
@@ -73,6 +97,7 @@ void old_shop(Scene& scene) {
 void assemble_shop(engine::Runtime& game) {
     game.add_to_overlay(purchasers);
     game.add_to_scene(core::scenes::play, shops);
+    game.add_to_scene(core::scenes::play, shop_jumps);
     game.add_to_scene(core::scenes::hub, dragon_offer);
     game.add_to_scene(core::scenes::old_shop, old_shop);
 }

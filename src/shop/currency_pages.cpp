@@ -20,7 +20,8 @@ using Cards = std::vector<Card>;
 
 constexpr auto instant_potion_text = "▶ 효과: 피버 즉시 시전후 5초 증가\n\n▶ 사용: 피버 시전중이 아닐때 사용";
 constexpr std::array potion_texts = {"▶ 효과: 피버게이지바 50% 증가\n\n▶ 사용: 피버 시전중이 아닐때 사용",
-                                     "▶ 효과: 피버타임 5초 증가\n\n▶ 사용: 피버 시전중일때 사용", instant_potion_text, instant_potion_text};
+                                     "▶ 효과: 피버타임 5초 증가\n\n▶ 사용: 피버 시전중일때 사용", instant_potion_text,
+                                     instant_potion_text};
 constexpr std::array assistant_texts = {
     "▶ 화살탱크(일반/노가다모드 전용)\n\n▶ 효과: 1초에 한번 자동으로 화살을 발사(벨코르+크리티컬100%+500)",
     "▶ 화살곱터(일반/노가다모드 전용)\n\n▶ 효과: 0.5초에 한번 자동으로 화살을 발사(벨코르+크리티컬100%+1000)",
@@ -40,10 +41,13 @@ Cards traded(const std::string& buttons, const Trades& trades) {
     constexpr std::array currencies = {"emoji/gem-stone", "goods/ruby", "emoji/admission-tickets"};
     Cards cards;
     for (const Trade& trade : trades) {
-        cards.push_back({.title = summary(trade.goods), .picture = picture_of(trade.goods),
-                         .button = fmt::format(fmt::runtime(buttons), cards.size() + 1), .caption = base::with_commas(trade.price),
-                         .currency = currencies[static_cast<int>(trade.currency)],
-                         .click = [trade] { carry_out(trade) ? core::play_button_sound() : core::play_alert_sound(); }});
+        cards.push_back(
+            {.title = summary(trade.goods),
+             .picture = picture_of(trade.goods),
+             .button = fmt::format(fmt::runtime(buttons), cards.size() + 1),
+             .caption = base::with_commas(trade.price),
+             .currency = currencies[static_cast<int>(trade.currency)],
+             .click = [trade] { carry_out(trade) ? core::play_button_sound() : core::play_alert_sound(); }});
     }
     return cards;
 }
@@ -51,7 +55,8 @@ Cards traded(const std::string& buttons, const Trades& trades) {
 Cards sold(const std::string& buttons, const std::vector<std::string>& ids) {
     Cards cards;
     for (const std::string& id : ids) {
-        cards.push_back(product_card(*InAppPurchaser::i_Instance.get(), id, fmt::format(fmt::runtime(buttons), cards.size() + 1)));
+        cards.push_back(
+            product_card(*InAppPurchaser::i_Instance.get(), id, fmt::format(fmt::runtime(buttons), cards.size() + 1)));
     }
     return cards;
 }
@@ -75,9 +80,13 @@ Cards road_packages() {
         cards[level].picture = "emoji/hiking-boot";
         cards[level].detail = fmt::format("초보자의 길 보상 {}배", road_factors[level]);
     }
-    return cards + Cards{{.title = "초보자의 길 패키지", .picture = "emoji/trophy",
-                          .detail = fmt::format("모든 단계를 구매했습니다.\n초보자의 길 보상 {}배", road_factors.back()),
-                          .button = "cho_dun4_complete", .caption = "구매 완료", .click = core::play_alert_sound}};
+    return cards +
+           Cards{{.title = "초보자의 길 패키지",
+                  .picture = "emoji/trophy",
+                  .detail = fmt::format("모든 단계를 구매했습니다.\n초보자의 길 보상 {}배", road_factors.back()),
+                  .button = "cho_dun4_complete",
+                  .caption = "구매 완료",
+                  .click = core::play_alert_sound}};
 }
 
 }  // namespace
@@ -97,22 +106,30 @@ Cards shopControler::cards_of(Page page) {
 
     using namespace pages;
     if (page == gold) return traded(trade_buttons, trades::gold());
-    if (page == potions) return explained(traded(trade_buttons, trades::potions()), potion_texts) + free_rewards.potion_cards();
+    if (page == potions)
+        return explained(traded(trade_buttons, trades::potions()), potion_texts) + free_rewards.potion_cards();
     if (page == assistants) return explained(traded(trade_buttons, trades::assistants()), assistant_texts);
     if (page == diamonds) {
-        return sold(buy_buttons, {"diamond_1000", "diamond_2300", "diamond_5000", "diamond_10000", "diamond_20000", "diamond_50000", "diamond_100000", "diamond_250000"});
+        return sold(buy_buttons, {"diamond_1000", "diamond_2300", "diamond_5000", "diamond_10000", "diamond_20000",
+                                  "diamond_50000", "diamond_100000", "diamond_250000"});
     }
     if (page == store_potions) {
-        return explained(sold(buy_buttons, numbered("portion_", 3)) + Cards{not_updated_card("buyBt_tab2_2_button4", notUpdated)}, potion_texts);
+        return explained(
+            sold(buy_buttons, numbered("portion_", 3)) + Cards{not_updated_card("buyBt_tab2_2_button4", notUpdated)},
+            potion_texts);
     }
-    if (page == store_assistants) return explained(sold(buy_buttons, {"assistant_tank", "assistant_fly", "girl1", "girl2"}), assistant_texts);
+    if (page == store_assistants)
+        return explained(sold(buy_buttons, {"assistant_tank", "assistant_fly", "girl1", "girl2"}), assistant_texts);
     if (page == bundles) return sold(buy_buttons, {"package_119000", "package_cs_event1_2", "package_cs_event2"});
     if (page == rubies) return sold("bt_ruby{}", {"ruby_100", "ruby_500", "ruby_1000", "ruby_5000", "ruby_10000"});
     if (page == free_diamonds) return free_rewards.diamond_cards();
     if (page == recommended_games) return free_rewards.game_cards();
-    if (page == arena_keys) return traded(trade_buttons, trades::arena_keys()) + sold(buy_buttons, {"key_650", "key_4200"});
-    if (page == enhancement_stones) return traded(trade_buttons, trades::enhancement_stones()) + sold(buy_buttons, numbered("enhence_dia_", 3));
-    if (page == revive_stones) return traded(trade_buttons, trades::revive_stones()) + sold(buy_buttons, numbered("rev_dia_", 3));
+    if (page == arena_keys)
+        return traded(trade_buttons, trades::arena_keys()) + sold(buy_buttons, {"key_650", "key_4200"});
+    if (page == enhancement_stones)
+        return traded(trade_buttons, trades::enhancement_stones()) + sold(buy_buttons, numbered("enhence_dia_", 3));
+    if (page == revive_stones)
+        return traded(trade_buttons, trades::revive_stones()) + sold(buy_buttons, numbered("rev_dia_", 3));
     if (page == tower) return sold(buy_buttons, numbered("top_init", 4));
     if (page == fire) return sold(buy_buttons, dungeon_products(1));
     if (page == earth) return sold(buy_buttons, dungeon_products(2));
@@ -123,7 +140,8 @@ Cards shopControler::cards_of(Page page) {
 
 void shopControler::build(Page page) {
     if (page == pages::offer_wall) return;
-    const engine::Widget shelf = scene().mount("shop/Shelf.qml", widget(fmt::format("window_tab{}_{}", page.tab, page.sub)));
+    const engine::Widget shelf =
+        scene().mount("shop/Shelf.qml", widget(fmt::format("window_tab{}_{}", page.tab, page.sub)));
     const std::vector<engine::Widget> cards = stock(shelf, cards_of(page));
     if (page == pages::recommended_games) free_rewards.label_games(cards);
     if (page == pages::beginner) {
@@ -133,7 +151,8 @@ void shopControler::build(Page page) {
     if (page == pages::assistants || page == pages::store_assistants) {
         const Trades assistants = trades::assistants();
         for (std::size_t i = 0; i < cards.size(); ++i) {
-            watch(*assistants[i].once, [card = cards[i], flag = *assistants[i].once] { card.set("owned", flag.exists()); });
+            watch(*assistants[i].once,
+                  [card = cards[i], flag = *assistants[i].once] { card.set("owned", flag.exists()); });
         }
     }
 }
@@ -141,7 +160,8 @@ void shopControler::build(Page page) {
 // From now on only the item of the player's level shows, and none for a level outside the list.
 void shopControler::setChoDun4Item(const std::vector<engine::Widget>& cho_dun4_package_item) {
     watch(keys::cho_dun_package(4), [cho_dun4_package_item] {
-        for (int level = 0; const engine::Widget& item : cho_dun4_package_item) item.set_visible(level++ == keys::cho_dun_package(4).get());
+        for (int level = 0; const engine::Widget& item : cho_dun4_package_item)
+            item.set_visible(level++ == keys::cho_dun_package(4).get());
     });
 }
 

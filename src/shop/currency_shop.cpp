@@ -43,7 +43,8 @@ void shopControler::awake() {
     free_rewards.set_up();
 
     watch(keys::ruby, [this] { widget("txt_ruby").set_text(fmt::format("루비 : {}개", keys::ruby.get())); });
-    watch(keys::mile_ticket, [this] { widget("txt_mile").set_text(fmt::format("마일리지 티켓 : {}장", keys::mile_ticket.get())); });
+    watch(keys::mile_ticket,
+          [this] { widget("txt_mile").set_text(fmt::format("마일리지 티켓 : {}장", keys::mile_ticket.get())); });
     for (const char* mark : {"txt_Event_1p1", "txt2_Event_1p1"}) widget(mark).set_visible(keys::isEvent_1p1.get() != 0);
     widget("txt_Event_1p1").set_text(fmt::format("1+1 Event ({})", keys::isEvent_per.get()));
 
@@ -67,11 +68,13 @@ void shopControler::tab_click(int tab) {
 }
 
 void shopControler::tint_tab(int tab, engine::Color color) {
-    for (int other = 1; other <= tab_count; ++other) widget(fmt::format("window1Bt{}", other)).set_color(other == tab ? color : plain_tab);
+    for (int other = 1; other <= tab_count; ++other)
+        widget(fmt::format("window1Bt{}", other)).set_color(other == tab ? color : plain_tab);
 }
 
 void shopControler::press_sub_button(Page page) {
-    for (Page other{page.tab, 1}; other.sub <= page_counts[page.tab - 1]; ++other.sub) widget(button_name(other)).set("chosen", other == page);
+    for (Page other{page.tab, 1}; other.sub <= page_counts[page.tab - 1]; ++other.sub)
+        widget(button_name(other)).set("chosen", other == page);
 }
 
 void shopControler::show_page(Page page) {

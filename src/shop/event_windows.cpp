@@ -14,7 +14,8 @@ namespace {
 
 std::vector<EventPackage> past_packages() {
     std::vector<EventPackage> packages;
-    for (const int limit : {5, 5, 3, 3, 3, 5, 3, 5, 1}) packages.push_back({"", keys::package_0122_cnt(packages.size() + 1), limit});
+    for (const int limit : {5, 5, 3, 3, 3, 5, 3, 5, 1})
+        packages.push_back({"", keys::package_0122_cnt(packages.size() + 1), limit});
     return packages;
 }
 

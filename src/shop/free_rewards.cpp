@@ -34,7 +34,8 @@ struct SiteOffer {
     const char* unreachable;
 };
 constexpr SiteOffer sites[] = {
-    {&Settings::social_page, keys::isGetDiaFaceBook, "'페이스북 좋아요 및 팔로우'를", "페이스북으로 연결 할 수 없습니다."},
+    {&Settings::social_page, keys::isGetDiaFaceBook, "'페이스북 좋아요 및 팔로우'를",
+     "페이스북으로 연결 할 수 없습니다."},
     {&Settings::forum_page, keys::isGetDiaCafe, "'네이버 공식카페' 가입을", "공식카페로 연결 할 수 없습니다."},
 };
 
@@ -113,13 +114,28 @@ bool FreeRewards::tab3_2_Click() {
 std::vector<Card> FreeRewards::diamond_cards() {
     const std::string reward = summary({goods::Diamonds{site_reward}}) + "\n(처음 한 번)";
     std::vector<Card> cards = {
-        {.title = "동영상 광고", .picture = "emoji/clapper-board", .caption = "시청하기", .click = [this] { offer_diamond_video(); }},
-        {.title = "페이스북 좋아요", .picture = "emoji/thumbs-up", .detail = reward, .caption = "방문하기", .click = [this] { offer_site(Site::nowFaceBook); }},
-        {.title = "공식카페 가입", .picture = "emoji/hot-beverage", .detail = reward, .caption = "방문하기", .click = [this] { offer_site(Site::nowCafe); }},
-        {.title = "새로운 선물", .picture = "emoji/wrapped-gift", .caption = "준비 중", .click = [this] { alertAdmob(not_updated_text); }},
+        {.title = "동영상 광고",
+         .picture = "emoji/clapper-board",
+         .caption = "시청하기",
+         .click = [this] { offer_diamond_video(); }},
+        {.title = "페이스북 좋아요",
+         .picture = "emoji/thumbs-up",
+         .detail = reward,
+         .caption = "방문하기",
+         .click = [this] { offer_site(Site::nowFaceBook); }},
+        {.title = "공식카페 가입",
+         .picture = "emoji/hot-beverage",
+         .detail = reward,
+         .caption = "방문하기",
+         .click = [this] { offer_site(Site::nowCafe); }},
+        {.title = "새로운 선물",
+         .picture = "emoji/wrapped-gift",
+         .caption = "준비 중",
+         .click = [this] { alertAdmob(not_updated_text); }},
     };
-    constexpr std::string_view texts[] = {"'동영상 광고시청'을 통해\n\n보석을 얻을 수 있습니다.", "'페이스북 좋아요'를 통해\n\n보석을 얻을 수 있습니다.",
-                                          "'네이버 공식카페' 가입을 통해\n\n보석을 얻을 수 있습니다.", not_updated_text};
+    constexpr std::string_view texts[] = {
+        "'동영상 광고시청'을 통해\n\n보석을 얻을 수 있습니다.", "'페이스북 좋아요'를 통해\n\n보석을 얻을 수 있습니다.",
+        "'네이버 공식카페' 가입을 통해\n\n보석을 얻을 수 있습니다.", not_updated_text};
     for (std::size_t i = 0; i < cards.size(); ++i) {
         cards[i].button = fmt::format("window_tab3_1_bt{}", i + 1);
         cards[i].icon = fmt::format("window_tab3_1_icon{}", i + 1);
@@ -155,8 +171,12 @@ std::vector<Card> FreeRewards::potion_cards() {
     std::vector<Card> cards;
     for (int potion = 1; potion <= 3; ++potion) {
         const Goods one = {goods::Potions{potion, 1}};
-        cards.push_back({.title = summary(one), .picture = picture_of(one), .button = fmt::format("window_tab1_2_orvid{}", potion),
-                         .caption = "무료", .currency = "emoji/clapper-board", .click = [this, potion] { tab1_2_orvid_Click(potion); }});
+        cards.push_back({.title = summary(one),
+                         .picture = picture_of(one),
+                         .button = fmt::format("window_tab1_2_orvid{}", potion),
+                         .caption = "무료",
+                         .currency = "emoji/clapper-board",
+                         .click = [this, potion] { tab1_2_orvid_Click(potion); }});
     }
     return cards;
 }
@@ -165,7 +185,8 @@ void FreeRewards::tab1_2_orvid_Click(int potion) {
     if (needs_network(no_video)) return;
     if (potion == 3) return alertAdmob(not_updated_text);
     potion_ = potion;
-    orvidtMessage_window.set_text(fmt::format("동영상 광고를 끝까지 시청하시고\n\n '{}'을 무료로 획득 하시겠습니까?", potion == 1 ? "마법의 물약" : "마법의 묘약"));
+    orvidtMessage_window.set_text(fmt::format("동영상 광고를 끝까지 시청하시고\n\n '{}'을 무료로 획득 하시겠습니까?",
+                                              potion == 1 ? "마법의 물약" : "마법의 묘약"));
     ask(orvidtMessage_window);
 }
 
@@ -177,8 +198,11 @@ void FreeRewards::watch_potion_video() {
 std::vector<Card> FreeRewards::game_cards() {
     std::vector<Card> cards;
     for (int game = 0; game < std::ssize(games); ++game) {
-        cards.push_back({.title = games[game].name, .picture = games[game].picture, .button = fmt::format("window_tab3_3_bt{}", game + 1),
-                         .caption = "설치하기", .click = [this, game] { tab3_3_Click(game); }});
+        cards.push_back({.title = games[game].name,
+                         .picture = games[game].picture,
+                         .button = fmt::format("window_tab3_3_bt{}", game + 1),
+                         .caption = "설치하기",
+                         .click = [this, game] { tab3_3_Click(game); }});
     }
     return cards;
 }
@@ -207,13 +231,19 @@ void FreeRewards::check_install() {
     if (paid.get() == 0) {
         paid.set(1);
         wallet::add_diamonds(install_reward);
-        plain_alert(fmt::format("무료보석 {}개를 획득하셨습니다.\n\n 아래 게임들도 설치하셔서 더 많은 보석을 얻으세요.", install_reward));
+        plain_alert(fmt::format("무료보석 {}개를 획득하셨습니다.\n\n 아래 게임들도 설치하셔서 더 많은 보석을 얻으세요.",
+                                install_reward));
     }
     dwloadTracking();
 }
 
 void FreeRewards::dwloadTracking() const {
-    core::Request("dwload_trk.php").id().add("package", ClickGame).add("ip", services::device().ip_address()).key(ClickGame).send();
+    core::Request("dwload_trk.php")
+        .id()
+        .add("package", ClickGame)
+        .add("ip", services::device().ip_address())
+        .key(ClickGame)
+        .send();
 }
 
 }  // namespace shop

@@ -23,33 +23,48 @@ constexpr std::array dra_art_cnt = {10, 15, 20, 25, 30, 35, 40, 45, 50, 100};
 // The levels that the first `count` dragons still lack, taken together.
 std::int64_t missing_dragon_levels(int count) {
     std::int64_t missing = 0;
-    for (int dragon = 1; dragon <= count; ++dragon) missing += std::int64_t{player::dragons[dragon - 1].cap} - keys::pet1_cnt(dragon).get();
+    for (int dragon = 1; dragon <= count; ++dragon)
+        missing += std::int64_t{player::dragons[dragon - 1].cap} - keys::pet1_cnt(dragon).get();
     return missing;
 }
 
-void give(const Gold& good) { wallet::add_money(good.amount); }
+void give(const Gold& good) {
+    wallet::add_money(good.amount);
+}
 
-void give(const Bars& good) { wallet::add_bars(good.amount); }
+void give(const Bars& good) {
+    wallet::add_bars(good.amount);
+}
 
-void give(const Rubies& good) { wallet::add_rubies(good.amount); }
+void give(const Rubies& good) {
+    wallet::add_rubies(good.amount);
+}
 
 void give(const Diamonds& good) {
     const bool fits = std::int64_t{wallet::diamonds()} + good.amount <= std::numeric_limits<int>::max();
     if (fits || !good.all_or_nothing) wallet::add_diamonds(good.amount);
 }
 
-void give(const Add& good) { good.key.add(good.amount); }
+void give(const Add& good) {
+    good.key.add(good.amount);
+}
 
 void give(const AddUpTo& good) {
     const std::int64_t room = std::int64_t{good.top} - good.key.get();
     if (room > 0) good.key.add(std::min<std::int64_t>(room, good.amount));
 }
 
-void give(const Set& good) { good.key.set(good.value); }
+void give(const Set& good) {
+    good.key.set(good.value);
+}
 
-void give(const SetIfAbsent& good) { good.key.init(good.value); }
+void give(const SetIfAbsent& good) {
+    good.key.init(good.value);
+}
 
-void give(const AtLeast& good) { good.key.set(std::max(good.key.get(), good.value)); }
+void give(const AtLeast& good) {
+    good.key.set(std::max(good.key.get(), good.value));
+}
 
 void give(const Potions& good) {
     for (int kind = 1; kind <= 3; ++kind) keys::water_cnt(kind).init(first_potions);
@@ -65,9 +80,13 @@ void give(const Relics& good) {
     keys::artifact_isMax(good.grade).set(1);
 }
 
-void give(const JobSteps& good) { player::add_job_steps(good.steps); }
+void give(const JobSteps& good) {
+    player::add_job_steps(good.steps);
+}
 
-void give(const DragonLevels& good) { getDragon(good.levels); }
+void give(const DragonLevels& good) {
+    getDragon(good.levels);
+}
 
 void give(const DragonStep& good) {
     const auto level = keys::pet1_cnt(good.dragon);

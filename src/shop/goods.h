@@ -24,25 +24,50 @@ using Goods = std::vector<Good>;
 namespace goods {
 
 // The wallet's currencies.
-struct Gold { std::int64_t amount; };
-struct Bars { int amount; };
-struct Rubies { int amount; };
+struct Gold {
+    std::int64_t amount;
+};
+struct Bars {
+    int amount;
+};
+struct Rubies {
+    int amount;
+};
 struct Diamonds {
     int amount;
     bool all_or_nothing = false;  // none at all if they do not all fit
 };
 
 // Any count or flag. A missing key reads 0.
-struct Add { engine::Key<int> key; int amount = 1; };
+struct Add {
+    engine::Key<int> key;
+    int amount = 1;
+};
 // Stops at `top`, and leaves a value that is beyond it alone.
-struct AddUpTo { engine::Key<int> key; int amount; int top; };
+struct AddUpTo {
+    engine::Key<int> key;
+    int amount;
+    int top;
+};
 // Whatever it held, even if that was more. An assistant goes to work as soon as its flag is set.
-struct Set { engine::Key<int> key; int value = 1; };
-struct SetIfAbsent { engine::Key<int> key; int value = 1; };
-struct AtLeast { engine::Key<int> key; int value; };
+struct Set {
+    engine::Key<int> key;
+    int value = 1;
+};
+struct SetIfAbsent {
+    engine::Key<int> key;
+    int value = 1;
+};
+struct AtLeast {
+    engine::Key<int> key;
+    int value;
+};
 
 // Fever potions of kind 1 to 3, on top of those that a new player starts with.
-struct Potions { int kind; int amount; };
+struct Potions {
+    int kind;
+    int amount;
+};
 // So many of every relic of the grade, even beyond its cap. The grade is marked full once all have reached the cap.
 struct Relics {
     int grade;
@@ -50,28 +75,42 @@ struct Relics {
     int full_at = 0;  // if not 0, already at this count
 };
 // Steps beyond the top become promotion tickets. To drop them instead, use AddUpTo.
-struct JobSteps { int steps; };
+struct JobSteps {
+    int steps;
+};
 // Fills the eight dragons in order; see getDragon.
-struct DragonLevels { int levels; };
+struct DragonLevels {
+    int levels;
+};
 // One level of dragon 1 to 6, with the relics that the level reached pays.
 struct DragonStep {
     int dragon;
     int full_at = 0;  // as for Relics
 };
 // Lets the rewards of the tower's band of floors 1 to 4 be taken again.
-struct TowerReset { int band; };
+struct TowerReset {
+    int band;
+};
 // One level for each of the six pieces of equipment, with their tiers and statistics.
 struct EquipmentLevel {};
 // The top level for one player::piece.
-struct TopEquipment { int piece; };
+struct TopEquipment {
+    int piece;
+};
 
 // Conditions.
-struct IfAbsent { engine::Key<int> key; Goods goods; };
+struct IfAbsent {
+    engine::Key<int> key;
+    Goods goods;
+};
 // Given twice while the 1+1 event runs.
-struct OnePlusOne { Goods goods; };
+struct OnePlusOne {
+    Goods goods;
+};
 
-using Any = std::variant<Gold, Bars, Rubies, Diamonds, Add, AddUpTo, Set, SetIfAbsent, AtLeast, Potions, Relics,
-                         JobSteps, DragonLevels, DragonStep, TowerReset, EquipmentLevel, TopEquipment, IfAbsent, OnePlusOne>;
+using Any =
+    std::variant<Gold, Bars, Rubies, Diamonds, Add, AddUpTo, Set, SetIfAbsent, AtLeast, Potions, Relics, JobSteps,
+                 DragonLevels, DragonStep, TowerReset, EquipmentLevel, TopEquipment, IfAbsent, OnePlusOne>;
 
 }  // namespace goods
 

@@ -95,11 +95,13 @@ struct Describer {
     Lines operator()(const IfAbsent& good) const { return describe(good.goods); }
     Lines operator()(const OnePlusOne& good) const { return describe(good.goods); }
     Lines operator()(const Relics& good) const {
-        return {{"emoji/amphora", fmt::format("{} 아티팩트 {}세트", player::relic_grade(good.grade).letter, good.each)}};
+        return {
+            {"emoji/amphora", fmt::format("{} 아티팩트 {}세트", player::relic_grade(good.grade).letter, good.each)}};
     }
     Lines operator()(const TowerReset& good) const {
         const TowerBand& band = tower_band(good.band);
-        return {{"emoji/castle", fmt::format("{}~{}층의 보상을\n다시 받을 수 있습니다.", band.first_floor, band.last_floor)}};
+        return {{"emoji/castle",
+                 fmt::format("{}~{}층의 보상을\n다시 받을 수 있습니다.", band.first_floor, band.last_floor)}};
     }
     Lines operator()(const auto&) const { return {}; }
 };

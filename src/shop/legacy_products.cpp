@@ -44,10 +44,11 @@ Products make_table() {
         {"package_noads1", "배너 제거 패키지", 7'590, {SetIfAbsent{isBuyed_noads(1)}, some_gold, some_diamonds}},
         {"package_noads2", "영상 스킵 패키지", 20'790, {SetIfAbsent{isBuyed_noads(2)}, some_gold, some_diamonds}},
     };
-    for (const char* id : {"key_650", "key_4200", "portion_1", "portion_2", "portion_3", "assistant_tank", "assistant_fly", "girl1", "girl2",
-                           "package_starter", "package_engence", "package_special", "package_vip", "package_gold1", "package_gold2",
-                           "enhence_dia_1", "enhence_dia_2", "enhence_dia_3", "rev_dia_1", "rev_dia_2", "rev_dia_3",
-                           "package_art_c", "package_art_b", "package_art_a", "package_art_s"}) {
+    for (const char* id : {"key_650",         "key_4200",        "portion_1",     "portion_2",     "portion_3",
+                           "assistant_tank",  "assistant_fly",   "girl1",         "girl2",         "package_starter",
+                           "package_engence", "package_special", "package_vip",   "package_gold1", "package_gold2",
+                           "enhence_dia_1",   "enhence_dia_2",   "enhence_dia_3", "rev_dia_1",     "rev_dia_2",
+                           "rev_dia_3",       "package_art_c",   "package_art_b", "package_art_a", "package_art_s"}) {
         table.push_back(product(id));
     }
     return table;

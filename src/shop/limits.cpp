@@ -12,23 +12,27 @@ namespace {
 
 // The dragon that the product raises, or 0.
 int dragon_of(std::string_view id) {
-    static const std::map<std::string_view, int> dragons = {{"pet_dragon", 1}, {"new_pet_dragon", 1}, {"new_pet_dragon2", 2}, {"new_pet_dragon3", 3},
+    static const std::map<std::string_view, int> dragons = {
+        {"pet_dragon", 1},      {"new_pet_dragon", 1},  {"new_pet_dragon2", 2}, {"new_pet_dragon3", 3},
         {"new_pet_dragon4", 4}, {"new_pet_dragon5", 5}, {"new_pet_dragon6", 6}};
     const auto found = dragons.find(id);
     return found == dragons.end() ? 0 : found->second;
 }
 
 bool is_owned_assistant(std::string_view id) {
-    static const std::map<std::string_view, engine::Key<int>> flags = {{"assistant_tank", keys::isBuyed_tank}, {"assistant_fly", keys::isBuyed_fly},
-        {"girl1", keys::isBuyed_girl(1)}, {"girl2", keys::isBuyed_girl(2)}};
+    static const std::map<std::string_view, engine::Key<int>> flags = {{"assistant_tank", keys::isBuyed_tank},
+                                                                       {"assistant_fly", keys::isBuyed_fly},
+                                                                       {"girl1", keys::isBuyed_girl(1)},
+                                                                       {"girl2", keys::isBuyed_girl(2)}};
     const auto found = flags.find(id);
     return found != flags.end() && found->second.exists();
 }
 
 bool is_sold_out_event(std::string_view id) {
     // The store no longer offers these three, so passing their check starts nothing.
-    static const std::vector<EventPackage> past = {{"package_event_6m6d2", keys::event_6m16d_cnt, 3}, {"package_event_6m6d3", keys::forum_cnt(3), 3},
-        {"package_event_815a1", keys::event_8m15d1_cnt, 1}};
+    static const std::vector<EventPackage> past = {{"package_event_6m6d2", keys::event_6m16d_cnt, 3},
+                                                   {"package_event_6m6d3", keys::forum_cnt(3), 3},
+                                                   {"package_event_815a1", keys::event_8m15d1_cnt, 1}};
     for (const auto* packages : {&event_packages(), &past}) {
         const auto found = std::ranges::find(*packages, id, &EventPackage::id);
         if (found == packages->end()) continue;
@@ -56,8 +60,10 @@ bool no_relic_is_full(int grade) {
 
 const std::vector<EventPackage>& event_packages() {
     static const std::vector<EventPackage> packages = {
-        {"package_event_08m01d1", keys::package_200801_cnt(1), 5}, {"package_event_08m01d2", keys::package_200801_cnt(2), 1},
-        {"package_event_08m01d3", keys::package_200801_cnt(3), 2}, {"package_event_08m01d4", keys::package_200801_cnt(4), 5},
+        {"package_event_08m01d1", keys::package_200801_cnt(1), 5},
+        {"package_event_08m01d2", keys::package_200801_cnt(2), 1},
+        {"package_event_08m01d3", keys::package_200801_cnt(3), 2},
+        {"package_event_08m01d4", keys::package_200801_cnt(4), 5},
         {"package_event_08m01d5", keys::package_200801_cnt(5), 2},
     };
     return packages;

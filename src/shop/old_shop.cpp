@@ -22,7 +22,9 @@ struct ButtonRow {
 };
 
 const ButtonRow button_rows[] = {
-    {"buyBt_tab2_1_button{}", {"diamond_1000", "diamond_2300", "diamond_5000", "diamond_10000", "diamond_20000", "diamond_50000", "diamond_100000", "diamond_250000"}},
+    {"buyBt_tab2_1_button{}",
+     {"diamond_1000", "diamond_2300", "diamond_5000", "diamond_10000", "diamond_20000", "diamond_50000",
+      "diamond_100000", "diamond_250000"}},
     {"buyBt_tab2_2_button{}", {"portion_1", "portion_2", "portion_3"}},
     {"buyBt_tab2_3_button{}", {"assistant_tank", "assistant_fly", "girl1", "girl2"}},
     {"buyBt_tab2_4_button{}", {"package_119000"}},
@@ -46,14 +48,16 @@ OldShop::OldShop(engine::Widget root) : Controller(root) {
     stock_shelf();
     wire_past_offers();
     on_click("bt_home", [] { engine::load_scene(core::scenes::hub); });
-    watch([] { return std::tuple(core::has_banner(), keys::isBuyed_noads(2).exists(), keys::isBuyed_pvp(2).exists()); }, [this] { lay_out(); });
+    watch([] { return std::tuple(core::has_banner(), keys::isBuyed_noads(2).exists(), keys::isBuyed_pvp(2).exists()); },
+          [this] { lay_out(); });
 }
 
 void OldShop::stock_shelf() {
     std::vector<Card> cards;
     for (const ButtonRow& row : button_rows) {
         for (int number = 1; const std::string& id : row.ids) {
-            cards.push_back(product_card(*inappDontDes::i_Instance.get(), id, fmt::format(fmt::runtime(row.buttons), number++)));
+            cards.push_back(
+                product_card(*inappDontDes::i_Instance.get(), id, fmt::format(fmt::runtime(row.buttons), number++)));
         }
     }
     const core::AlertBox alert(root());
@@ -66,7 +70,11 @@ void OldShop::stock_shelf() {
 }
 
 void OldShop::wire_past_offers() {
-    struct Popup { const char* window; const char* open; const char* close; };
+    struct Popup {
+        const char* window;
+        const char* open;
+        const char* close;
+    };
     for (const Popup& popup : {Popup{"isFullBuy2/window", "isFullBuy2/button2", "isFullBuy2/closeWin"},
                                Popup{"crispack_open/window", "crispack_open/openWin", "crispack_open/closeWin"},
                                Popup{"package_win1", "bt_package1", "bt_package_close"},
@@ -96,7 +104,9 @@ void OldShop::lay_out() {
 }
 
 inappControler::inappControler(engine::Widget root) : Controller(root) {
-    for (const char* opener : {"onInapp", "noads_bt", "gold_bt", "moveObj_p1", "moveObj_p2", "moveObj_p3", "moveObj_p4"}) on_click(opener, &inappControler::onInapp);
+    for (const char* opener :
+         {"onInapp", "noads_bt", "gold_bt", "moveObj_p1", "moveObj_p2", "moveObj_p3", "moveObj_p4"})
+        on_click(opener, &inappControler::onInapp);
     on_click("offInapp", &inappControler::offInapp);
 }
 

@@ -144,8 +144,9 @@ std::string package_id(int tab, int item) {
 
 Products package_products() {
     Products table;
-    for (int tab = 1; const auto packages : {daily, weekly, monthly, companions, growth, boxes, main_mode, event, year_event}) {
-        for (int item = 1; Package& package : packages()) {
+    for (int tab = 1;
+         const auto packages : {daily, weekly, monthly, companions, growth, boxes, main_mode, event, year_event}) {
+        for (int item = 1; Package & package : packages()) {
             if (packages != year_event) package.goods.push_back(Add{package_buy_cnt(tab, item)});
             table.push_back({package_id(tab, item++), package.title, package.price, package.goods});
         }

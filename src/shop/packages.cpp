@@ -102,7 +102,8 @@ std::vector<int> items_on_show(int tab) {
     items = {rapid_fire.in_range() ? rapid_fire.current() : rapid_fire.first, enhancement_item, no_ads_item};
     // An older package gave what the first step of the arena's points gives, without counting the step.
     const bool has_first_step = isBuyed_pvp(2).exists() && pvp_rwd_step.get() >= 2;
-    if (arena_points.in_range()) items.push_back(std::max(arena_points.current(), arena_points.first + (has_first_step ? 1 : 0)));
+    if (arena_points.in_range())
+        items.push_back(std::max(arena_points.current(), arena_points.first + (has_first_step ? 1 : 0)));
     if (gold.in_range()) items.push_back(gold.current());
     if (pvp_dia_step.get() != 0 || pvp_point_chck.get() != 0) items.push_back(arena_diamonds.current());
     return items;

@@ -139,10 +139,23 @@ Products event_bundles() {
 
 Products arena_packages() {
     Products table = {
-        {"package_pvp1", "PVP 패키지 1", 16'390, {Set{pvp_point_chck, 1}, SetIfAbsent{isBuyed_pvp(1)}, Gold{2 * eok}, Diamonds{3'000}}},
-        {"package_pvp2", "PVP 패키지 2", 38'390, {Set{pvp_point_chck, 2}, Set{pvp_rwd_step, 2}, SetIfAbsent{isBuyed_pvp(2)}, Gold{20 * eok}, Diamonds{10'000}, Add{pvp_key, eok}}},
+        {"package_pvp1",
+         "PVP 패키지 1",
+         16'390,
+         {Set{pvp_point_chck, 1}, SetIfAbsent{isBuyed_pvp(1)}, Gold{2 * eok}, Diamonds{3'000}}},
+        {"package_pvp2",
+         "PVP 패키지 2",
+         38'390,
+         {Set{pvp_point_chck, 2}, Set{pvp_rwd_step, 2}, SetIfAbsent{isBuyed_pvp(2)}, Gold{20 * eok}, Diamonds{10'000},
+          Add{pvp_key, eok}}},
     };
-    struct Step { const char* id; int price; std::int64_t gold; int diamonds; int arena_keys; };
+    struct Step {
+        const char* id;
+        int price;
+        std::int64_t gold;
+        int diamonds;
+        int arena_keys;
+    };
     constexpr Step steps[] = {
         {"package_2pvp1", 35'200, 20 * eok, 10'000, 0},
         {"package_2pvp2", 52'800, 20 * eok, 10'000, 2 * eok},
@@ -155,17 +168,21 @@ Products arena_packages() {
         {"package_8pvp", 88'000, 2 * jo, 100'000, 0},
     };
     for (int step = 2; const Step& row : steps) {
-        table.push_back({row.id, fmt::format("PVP 점수 패키지 {}단계", step), row.price, arena_point_step(step, row.gold, row.diamonds, row.arena_keys)});
+        table.push_back({row.id, fmt::format("PVP 점수 패키지 {}단계", step), row.price,
+                         arena_point_step(step, row.gold, row.diamonds, row.arena_keys)});
         ++step;
     }
     return table;
 }
 
 Products dragon_steps() {
-    Products table = {{"new_pet_dragon", "기본 드래곤 +1단계", 33'000, {DragonStep{1, /*full_at=*/50}, Gold{1'000 * eok}}}};
+    Products table = {
+        {"new_pet_dragon", "기본 드래곤 +1단계", 33'000, {DragonStep{1, /*full_at=*/50}, Gold{1'000 * eok}}}};
     for (int dragon = 2; dragon <= 6; ++dragon) {
-        table.push_back({fmt::format("new_pet_dragon{}", dragon), fmt::format("{} 드래곤 +1단계", player::dragons[dragon - 1].name),
-                         dragon <= 4 ? 33'000 : 55'000, {DragonStep{dragon}}});
+        table.push_back({fmt::format("new_pet_dragon{}", dragon),
+                         fmt::format("{} 드래곤 +1단계", player::dragons[dragon - 1].name),
+                         dragon <= 4 ? 33'000 : 55'000,
+                         {DragonStep{dragon}}});
     }
     return table;
 }
@@ -173,19 +190,29 @@ Products dragon_steps() {
 // A level pack sets its step outright, so only the next one may be offered.
 Products job_packs() {
     // Levels 1 to 10; the later ones pay as the tenth.
-    constexpr std::array<std::pair<std::int64_t, int>, 10> pay = {{
-        {5 * eok, 30'000}, {10 * eok, 40'000}, {20 * eok, 50'000}, {100 * eok, 100'000}, {100 * eok, 100'000},
-        {100 * eok, 100'000}, {jo, 100'000}, {100 * jo, 100'000}, {gyeong, 100'000}, {2 * gyeong, 150'000}}};
+    constexpr std::array<std::pair<std::int64_t, int>, 10> pay = {{{5 * eok, 30'000},
+                                                                   {10 * eok, 40'000},
+                                                                   {20 * eok, 50'000},
+                                                                   {100 * eok, 100'000},
+                                                                   {100 * eok, 100'000},
+                                                                   {100 * eok, 100'000},
+                                                                   {jo, 100'000},
+                                                                   {100 * jo, 100'000},
+                                                                   {gyeong, 100'000},
+                                                                   {2 * gyeong, 150'000}}};
     Products table;
     for (int level = 1; level <= 20; ++level) {
         const auto [gold, diamonds] = pay[std::min(level, 10) - 1];
         Goods goods = {Gold{gold}, Diamonds{diamonds}, Set{quorvel_step, level}};
         if (level <= 4) goods.push_back(Add{pvp_key, eok});
-        table.push_back({fmt::format("new_package_quorvel_lv{}", level), fmt::format("전직 {}단계 패키지", level), 33'000, goods});
+        table.push_back(
+            {fmt::format("new_package_quorvel_lv{}", level), fmt::format("전직 {}단계 패키지", level), 33'000, goods});
     }
     for (int first = 21; first <= 81; first += 20) {
-        table.push_back({fmt::format("package_quorvel_lv{}", first), fmt::format("전직 +1단계 ({}~{}단계)", first, first + 19),
-                         first <= 41 ? 110'000 : 132'000, {Bars{10}, Diamonds{1'000'000}, AddUpTo{quorvel_step, 1, first + 19}}});
+        table.push_back({fmt::format("package_quorvel_lv{}", first),
+                         fmt::format("전직 +1단계 ({}~{}단계)", first, first + 19),
+                         first <= 41 ? 110'000 : 132'000,
+                         {Bars{10}, Diamonds{1'000'000}, AddUpTo{quorvel_step, 1, first + 19}}});
     }
     return table;
 }
@@ -193,16 +220,22 @@ Products job_packs() {
 Products enhancement_passes() {
     namespace piece = player::piece;
     namespace chowor = player::transcendence;
-    constexpr std::array<std::pair<int, int>, 4> items = {{{piece::helmet, chowor::helmet}, {piece::armour, chowor::armour}, {piece::bow, chowor::bow}, {piece::arrow, chowor::arrow}}};
+    constexpr std::array<std::pair<int, int>, 4> items = {{{piece::helmet, chowor::helmet},
+                                                           {piece::armour, chowor::armour},
+                                                           {piece::bow, chowor::bow},
+                                                           {piece::arrow, chowor::arrow}}};
     constexpr std::array prices = {55'000, 77'000, 165'000, 220'000};
     constexpr std::array diamonds = {200'000, 2'000'000, 10'000'000, 20'000'000};
     Products table;
     for (int step = 1; step <= 4; ++step) {
         for (int item = 1; item <= 4; ++item) {
             const auto [worn, transcended] = items[item - 1];
-            const Good lift = step == 1 ? Good(TopEquipment{worn}) : Good(AtLeast{chowor_num(transcended), 200 * (step - 1)});
-            table.push_back({fmt::format("item_en_pass_{}_{}", step, item), fmt::format("{} 강화 패스 {}단계", player::piece_name(worn), step),
-                             prices[step - 1], {lift, Diamonds{diamonds[step - 1]}}});
+            const Good lift =
+                step == 1 ? Good(TopEquipment{worn}) : Good(AtLeast{chowor_num(transcended), 200 * (step - 1)});
+            table.push_back({fmt::format("item_en_pass_{}_{}", step, item),
+                             fmt::format("{} 강화 패스 {}단계", player::piece_name(worn), step),
+                             prices[step - 1],
+                             {lift, Diamonds{diamonds[step - 1]}}});
         }
     }
     return table;
@@ -211,7 +244,9 @@ Products enhancement_passes() {
 Products ring_guarantees() {
     Products table;
     for (int step = 1; const int price : {110'000, 165'000, 220'000, 220'000, 220'000, 220'000, 220'000}) {
-        table.push_back({fmt::format("chowor6_ticket{}", step), fmt::format("반지 초월 보장권 {}단계", step), price,
+        table.push_back({fmt::format("chowor6_ticket{}", step),
+                         fmt::format("반지 초월 보장권 {}단계", step),
+                         price,
                          {Set{chowor6_iap_step, step}, Diamonds{step < 7 ? 50'000'000 : 100'000'000}}});
         ++step;
     }
@@ -221,7 +256,10 @@ Products ring_guarantees() {
 Products road_packages() {
     Products table;
     for (int level = 1; const int price : {33'000, 55'000, 55'000, 110'000, 110'000, 110'000, 220'000, 220'000}) {
-        table.push_back({fmt::format("package_cho_dun4_{}", level), fmt::format("초보자의 길 패키지 {}단계", level), price, {Set{cho_dun_package(4), level}}});
+        table.push_back({fmt::format("package_cho_dun4_{}", level),
+                         fmt::format("초보자의 길 패키지 {}단계", level),
+                         price,
+                         {Set{cho_dun_package(4), level}}});
         ++level;
     }
     return table;
@@ -232,8 +270,9 @@ Products road_packages() {
 const Products& main_products() {
     static const Products table = [] {
         Products all;
-        for (const auto family : {currencies, bundles, relic_packages, dungeon_goods, event_bundles, arena_packages, dragon_steps,
-                                  job_packs, enhancement_passes, ring_guarantees, road_packages, package_products}) {
+        for (const auto family :
+             {currencies, bundles, relic_packages, dungeon_goods, event_bundles, arena_packages, dragon_steps,
+              job_packs, enhancement_passes, ring_guarantees, road_packages, package_products}) {
             std::ranges::move(family(), std::back_inserter(all));
         }
         return all;
@@ -262,7 +301,8 @@ Goods angel() {
 
 Goods arena_point_step(int step, std::int64_t gold, int diamonds, int arena_keys) {
     constexpr int last_flagged_step = 7;
-    Goods goods = {Set{pvp_point_chck, step}, Set{nowPvpScore, step - 1}, Set{seltedPvpScore, step - 1}, Gold{gold}, Diamonds{diamonds}};
+    Goods goods = {Set{pvp_point_chck, step}, Set{nowPvpScore, step - 1}, Set{seltedPvpScore, step - 1}, Gold{gold},
+                   Diamonds{diamonds}};
     if (step <= last_flagged_step) goods.push_back(SetIfAbsent{arena_package(step)});
     if (arena_keys > 0) goods.push_back(Add{pvp_key, arena_keys});
     return goods;

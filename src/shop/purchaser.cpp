@@ -9,8 +9,13 @@
 
 namespace shop {
 
-Purchaser::Purchaser(engine::Widget root, services::Store& store, std::string name, const Products& products, bool counts_for_mission)
-    : Controller(root), store_(store), name_(std::move(name)), products_(products), counts_for_mission_(counts_for_mission) {
+Purchaser::Purchaser(engine::Widget root, services::Store& store, std::string name, const Products& products,
+                     bool counts_for_mission)
+    : Controller(root),
+      store_(store),
+      name_(std::move(name)),
+      products_(products),
+      counts_for_mission_(counts_for_mission) {
     std::vector<services::Store::Listing> catalogue;
     for (const Product& product : products) {
         if (product.price > 0) catalogue.push_back({product.id, product.title, product.price});

@@ -28,7 +28,8 @@ public:
 
 protected:
     // `name` is the purchaser's at the store.
-    Purchaser(engine::Widget root, services::Store& store, std::string name, const Products& products, bool counts_for_mission);
+    Purchaser(engine::Widget root, services::Store& store, std::string name, const Products& products,
+              bool counts_for_mission);
 
 private:
     void inapp_getItem(const std::string& id);
@@ -44,7 +45,8 @@ class InAppPurchaser : public Purchaser {
 public:
     static inline engine::Published<InAppPurchaser> i_Instance;
 
-    InAppPurchaser(engine::Widget root, services::Store& store) : Purchaser(root, store, "main", main_products(), true) {
+    InAppPurchaser(engine::Widget root, services::Store& store)
+        : Purchaser(root, store, "main", main_products(), true) {
         i_Instance.publish(*this);
     }
 };
@@ -54,7 +56,8 @@ class inappDontDes : public Purchaser {
 public:
     static inline engine::Published<inappDontDes> i_Instance;
 
-    inappDontDes(engine::Widget root, services::Store& store) : Purchaser(root, store, "legacy", legacy_products(), true) {
+    inappDontDes(engine::Widget root, services::Store& store)
+        : Purchaser(root, store, "legacy", legacy_products(), true) {
         i_Instance.publish(*this);
     }
 };
@@ -64,7 +67,8 @@ class mainMenu_InApp : public Purchaser {
 public:
     static inline engine::Published<mainMenu_InApp> m_Instance;
 
-    mainMenu_InApp(engine::Widget root, services::Store& store) : Purchaser(root, store, "dragon offer", dragon_offer_products(), false) {
+    mainMenu_InApp(engine::Widget root, services::Store& store)
+        : Purchaser(root, store, "dragon offer", dragon_offer_products(), false) {
         m_Instance.publish(*this);
     }
 };

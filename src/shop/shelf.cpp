@@ -6,12 +6,21 @@ namespace shop {
 
 Card product_card(Purchaser& purchaser, const std::string& id, std::string button) {
     const Product& sold = product(id, purchaser.products());
-    return {.title = sold.title, .picture = picture_of(sold.goods), .detail = summary(sold.goods, sold.title), .button = std::move(button),
-            .caption = purchaser.price_text(id), .click = [&purchaser, id] { purchaser.buy(id); }};
+    return {.title = sold.title,
+            .picture = picture_of(sold.goods),
+            .detail = summary(sold.goods, sold.title),
+            .button = std::move(button),
+            .caption = purchaser.price_text(id),
+            .click = [&purchaser, id] { purchaser.buy(id); }};
 }
 
 Card not_updated_card(std::string button, std::function<void()> notUpdated) {
-    return {.title = "신비의 묘약 상자", .picture = "emoji/sparkles", .detail = "곧 만나요!", .button = std::move(button), .caption = "준비 중", .click = std::move(notUpdated)};
+    return {.title = "신비의 묘약 상자",
+            .picture = "emoji/sparkles",
+            .detail = "곧 만나요!",
+            .button = std::move(button),
+            .caption = "준비 중",
+            .click = std::move(notUpdated)};
 }
 
 std::vector<engine::Widget> stock(const engine::Widget& shelf, const std::vector<Card>& cards) {

@@ -35,16 +35,21 @@ bool pay(Currency currency, int price) {
 }  // namespace
 
 Trades trades::gold() {
-    return {for_diamonds(45, Gold{100'000}), for_diamonds(90, Gold{350'000}), for_diamonds(180, Gold{640'000}),
-            for_diamonds(350, Gold{1'620'000}), for_diamonds(1'000, Gold{7'780'000}), for_diamonds(2'000, Gold{27'500'000})};
+    return {for_diamonds(45, Gold{100'000}),      for_diamonds(90, Gold{350'000}),
+            for_diamonds(180, Gold{640'000}),     for_diamonds(350, Gold{1'620'000}),
+            for_diamonds(1'000, Gold{7'780'000}), for_diamonds(2'000, Gold{27'500'000})};
 }
 
 Trades trades::potions() {
-    return {for_diamonds(1'000, Potions{1, 100}), for_diamonds(1'000, Potions{2, 100}), for_diamonds(1'500, Potions{3, 100}), for_diamonds(15'000, Potions{3, 1'000})};
+    return {for_diamonds(1'000, Potions{1, 100}), for_diamonds(1'000, Potions{2, 100}),
+            for_diamonds(1'500, Potions{3, 100}), for_diamonds(15'000, Potions{3, 1'000})};
 }
 
 Trades trades::assistants() {
-    return {assistant(2'500, isBuyed_tank), assistant(2'500, isBuyed_fly), assistant(3'000, isBuyed_girl(1)), assistant(4'000, isBuyed_girl(2)),
+    return {assistant(2'500, isBuyed_tank),
+            assistant(2'500, isBuyed_fly),
+            assistant(3'000, isBuyed_girl(1)),
+            assistant(4'000, isBuyed_girl(2)),
             {Currency::rubies, 6'500, angel(), isBuyed_engel}};
 }
 
@@ -52,9 +57,13 @@ Trades trades::arena_keys() {
     return {for_diamonds(500, Add{pvp_key, 600}), for_diamonds(1'000, Add{pvp_key, 1'300})};
 }
 
-Trades trades::enhancement_stones() { return stones(enhence_dia_cnt, 400); }
+Trades trades::enhancement_stones() {
+    return stones(enhence_dia_cnt, 400);
+}
 
-Trades trades::revive_stones() { return stones(rev_dia_cnt, 600); }
+Trades trades::revive_stones() {
+    return stones(rev_dia_cnt, 600);
+}
 
 Trades trades::mileage() {
     return {{Currency::mileage, 5, {Rubies{25'000}}, {}}, {Currency::mileage, 10, {Rubies{55'000}}, {}}};

@@ -80,7 +80,13 @@ TEST_F(Goods, NothingWrapsAtTheTopOfItsRange) {
 }
 
 TEST_F(Goods, GrantsOnTopOfEarlierProgress) {
-    struct Row { const char* id; engine::Key<int> before; int was; engine::Key<int> after; int is; };
+    struct Row {
+        const char* id;
+        engine::Key<int> before;
+        int was;
+        engine::Key<int> after;
+        int is;
+    };
     using namespace keys;
     using namespace player::relic;
     const Row rows[] = {
@@ -121,9 +127,14 @@ TEST_F(Goods, OnlySomeGrantsMarkSSFullAtFifty) {
 }
 
 TEST_F(Goods, LimitsRefuseFromTheirBound) {
-    struct Row { const char* id; engine::Key<int> key; int bound; };
+    struct Row {
+        const char* id;
+        engine::Key<int> key;
+        int bound;
+    };
     for (const Row& row : {Row{"new_pet_dragon3", keys::pet1_cnt(3), 10}, Row{"new_pet_dragon4", keys::pet1_cnt(4), 20},
-                           Row{"package_art_u", keys::artifact_cnt(player::relic::U, 8), 120}, Row{"cho_dun1_package", keys::cho_dun_package(1), 1},
+                           Row{"package_art_u", keys::artifact_cnt(player::relic::U, 8), 120},
+                           Row{"cho_dun1_package", keys::cho_dun_package(1), 1},
                            Row{"package_event_08m01d3", keys::package_200801_cnt(3), 2}}) {
         row.key.set(row.bound - 1);
         EXPECT_EQ(shop::check_limit(row.id), shop::Verdict::allowed) << row.id;

@@ -36,7 +36,8 @@ TEST_F(Shops, APurchaseIsGrantedOnceAndACancelledOneNotAtAll) {
 
 TEST_F(Shops, IdsThatGrantNothingAreNotOnSale) {
     enter_play();
-    for (const char* id : {"package_vip", "package_event_6m6d2", "package_event_6m6d3", "package_event_815a1"}) core::events().buy_product(id);
+    for (const char* id : {"package_vip", "package_event_6m6d2", "package_event_6m6d3", "package_event_815a1"})
+        core::events().buy_product(id);
     EXPECT_THAT(store().requests, testing::IsEmpty());
     report("nonsense");
     EXPECT_EQ(keys::mission_cnt_now(5).get(), 1);
@@ -53,7 +54,8 @@ TEST_F(Shops, EveryPageIsTidyAndEveryBuyButtonAsksForItsOwnProduct) {
             tap({fmt::format("window1Bt{}_{}", tab, sub)});
             expect_tidy_screen();
             for (const std::string& name : game->buttons()) {
-                if ((name.starts_with("buyBt_") || name.starts_with("bt_ruby")) && name != "buyBt_tab2_2_button4") game->tap(name);
+                if ((name.starts_with("buyBt_") || name.starts_with("bt_ruby")) && name != "buyBt_tab2_2_button4")
+                    game->tap(name);
             }
         }
         ++tab;
@@ -116,7 +118,9 @@ TEST_F(GrowthTab, ShowsTheCurrentStepOfEachChain) {
     EXPECT_THAT(shop::items_on_show(5), ElementsAre(3, 4, 5, 15, 30));
     for (const auto& [item, open] : {std::pair{3, false}, {15, true}, {19, false}, {30, false}}) {
         const shop::PackageRef package{5, item};
-        EXPECT_EQ(std::tuple(!package.sold_out(), package.may_select(), package.may_buy()), std::tuple(open, open, open)) << item;
+        EXPECT_EQ(std::tuple(!package.sold_out(), package.may_select(), package.may_buy()),
+                  std::tuple(open, open, open))
+            << item;
     }
     EXPECT_TRUE((shop::PackageRef{5, 1}.may_select()));
     EXPECT_FALSE((shop::PackageRef{5, 1}.may_buy()));
