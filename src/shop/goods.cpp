@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 
+#include "menu/package_goods.h"
 #include "player/dragons.h"
 #include "player/equipment.h"
 #include "player/job.h"
@@ -18,7 +19,6 @@ using namespace goods;
 
 constexpr int first_potions = 2;
 constexpr int dragons_on_sale = 6;
-constexpr std::array dra_art_cnt = {10, 15, 20, 25, 30, 35, 40, 45, 50, 100};
 
 // The levels that the first `count` dragons still lack, taken together.
 std::int64_t missing_dragon_levels(int count) {
@@ -151,16 +151,10 @@ bool isDraMax() {
 }
 
 Relics dragon_relics(int dragon, int level) {
-    using namespace player::relic;
-    if (dragon == 1) return {SS, dra_art_cnt[std::clamp<int>(level, 1, dra_art_cnt.size()) - 1]};
-    if (dragon <= 3) return {SS, dragon == 2 ? 100 : 1'000};
-
-    // Dragons 4 to 6, at levels 1 to 10, 11 to 19, and 20.
-    constexpr Relics pay[3][3] = {{{SS, 2'000}, {SS, 3'000}, {SS, 10'000}},
-                                  {{SSS, 200}, {SSS, 500}, {SSS, 5'000}},
-                                  {{SSS, 300}, {SSS, 1'000}, {L, 100}}};
-    if (level < 1 || level > 20) return {SS, 0};
-    return pay[dragon - 4][level <= 10 ? 0 : level < 20 ? 1 : 2];
+    // The last three dragons pay nothing beyond their cap.
+    if (dragon > 3 && (level < 1 || level > player::dragons[dragon - 1].cap)) return {player::relic::SS, 0};
+    const menu::Goods offered = menu::dragon_goods(dragon, level);
+    return {offered.relic_grade, offered.relics_of_each_kind};
 }
 
 const TowerBand& tower_band(int band) {

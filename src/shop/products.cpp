@@ -6,6 +6,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "menu/package_goods.h"
 #include "player/dragons.h"
 #include "player/equipment.h"
 #include "player/relics.h"
@@ -39,12 +40,12 @@ Products currencies() {
         {"portion_3", "신비의 꾸러미", 1'650, {Potions{3, 50}}},
         {"key_650", "열쇠 자루", 1'100, {Add{pvp_key, 650}}},
         {"key_4200", "열쇠 상자", 5'390, {Add{pvp_key, 4'200}}},
-        {"enhence_dia_1", "하급 강화석 묶음", 5'390, {Add{enhence_dia_cnt(1), 15}}},
-        {"enhence_dia_2", "중급 강화석 묶음", 10'890, {Add{enhence_dia_cnt(2), 15}}},
-        {"enhence_dia_3", "상급 강화석 묶음", 16'390, {Add{enhence_dia_cnt(3), 15}}},
-        {"rev_dia_1", "하급 진화석 묶음", 7'590, {Add{rev_dia_cnt(1), 15}}},
-        {"rev_dia_2", "중급 진화석 묶음", 15'290, {Add{rev_dia_cnt(2), 15}}},
-        {"rev_dia_3", "상급 진화석 묶음", 21'890, {Add{rev_dia_cnt(3), 15}}},
+        {"enhence_dia_1", "1급 강화석 묶음", 5'390, {Add{enhence_dia_cnt(1), 15}}},
+        {"enhence_dia_2", "2급 강화석 묶음", 10'890, {Add{enhence_dia_cnt(2), 15}}},
+        {"enhence_dia_3", "3급 강화석 묶음", 16'390, {Add{enhence_dia_cnt(3), 15}}},
+        {"rev_dia_1", "1급 진화석 묶음", 7'590, {Add{rev_dia_cnt(1), 15}}},
+        {"rev_dia_2", "2급 진화석 묶음", 15'290, {Add{rev_dia_cnt(2), 15}}},
+        {"rev_dia_3", "3급 진화석 묶음", 21'890, {Add{rev_dia_cnt(3), 15}}},
     };
 }
 
@@ -176,8 +177,10 @@ Products arena_packages() {
 }
 
 Products dragon_steps() {
-    Products table = {
-        {"new_pet_dragon", "기본 드래곤 +1단계", 33'000, {DragonStep{1, /*full_at=*/50}, Gold{1'000 * eok}}}};
+    Products table = {{"new_pet_dragon",
+                       "기본 드래곤 +1단계",
+                       33'000,
+                       {DragonStep{1, /*full_at=*/50}, Gold{menu::dragon_goods(1, 1).gold}}}};
     for (int dragon = 2; dragon <= 6; ++dragon) {
         table.push_back({fmt::format("new_pet_dragon{}", dragon),
                          fmt::format("{} 드래곤 +1단계", player::dragons[dragon - 1].name),
@@ -189,30 +192,20 @@ Products dragon_steps() {
 
 // A level pack sets its step outright, so only the next one may be offered.
 Products job_packs() {
-    // Levels 1 to 10; the later ones pay as the tenth.
-    constexpr std::array<std::pair<std::int64_t, int>, 10> pay = {{{5 * eok, 30'000},
-                                                                   {10 * eok, 40'000},
-                                                                   {20 * eok, 50'000},
-                                                                   {100 * eok, 100'000},
-                                                                   {100 * eok, 100'000},
-                                                                   {100 * eok, 100'000},
-                                                                   {jo, 100'000},
-                                                                   {100 * jo, 100'000},
-                                                                   {gyeong, 100'000},
-                                                                   {2 * gyeong, 150'000}}};
     Products table;
     for (int level = 1; level <= 20; ++level) {
-        const auto [gold, diamonds] = pay[std::min(level, 10) - 1];
-        Goods goods = {Gold{gold}, Diamonds{diamonds}, Set{quorvel_step, level}};
-        if (level <= 4) goods.push_back(Add{pvp_key, eok});
+        const menu::Goods pay = menu::job_step_goods(level);
+        Goods goods = {Gold{pay.gold}, Diamonds{pay.diamonds}, Set{quorvel_step, level}};
+        if (pay.pvp_keys > 0) goods.push_back(Add{pvp_key, pay.pvp_keys});
         table.push_back(
             {fmt::format("new_package_quorvel_lv{}", level), fmt::format("전직 {}단계 패키지", level), 33'000, goods});
     }
     for (int first = 21; first <= 81; first += 20) {
+        const menu::Goods pay = menu::job_step_goods(first);
         table.push_back({fmt::format("package_quorvel_lv{}", first),
                          fmt::format("전직 +1단계 ({}~{}단계)", first, first + 19),
                          first <= 41 ? 110'000 : 132'000,
-                         {Bars{10}, Diamonds{1'000'000}, AddUpTo{quorvel_step, 1, first + 19}}});
+                         {Bars{pay.gold_bars}, Diamonds{pay.diamonds}, AddUpTo{quorvel_step, 1, first + 19}}});
     }
     return table;
 }
@@ -281,7 +274,8 @@ const Products& main_products() {
 }
 
 const Products& dragon_offer_products() {
-    static const Products table = {{"pet_dragon", "드래곤 +1단계", 121'000, {DragonStep{1}, Gold{1'000 * eok}}}};
+    static const Products table = {
+        {"pet_dragon", "드래곤 +1단계", 121'000, {DragonStep{1}, Gold{menu::dragon_goods(1, 1).gold}}}};
     return table;
 }
 

@@ -3,8 +3,8 @@
 #include "core/button_click.h"
 #include "core/events.h"
 #include "core/scenes.h"
+#include "growth/upgrades/upgrade_rows.h"
 #include "modes/gold_target/fever.h"
-#include "player/mode.h"
 #include "services/platform.h"
 #include "shop/packages.h"
 #include "shop_test.h"
@@ -142,6 +142,25 @@ TEST_F(Shops, TradesTakeTheWholePriceOrNothingInAnyMode) {
     EXPECT_EQ(keys::isBuyed_girl(1).get(), 1);
     EXPECT_EQ(wallet::rubies(), 28'000);
     EXPECT_EQ(game->text("txt_mile"), "마일리지 티켓 : 4장");
+}
+
+TEST_F(Shops, AShortageOpensThePageThatSellsWhatIsLacking) {
+    enter_play();
+    tap({"bt_game7", "window1Bt6", "closeBt", "bt_game1"});
+    growth::GameUpgradeTab1::gut1->open_shop(growth::Lack::evolution_stones);
+    game->step();
+    EXPECT_FALSE(game->visible("window_tab6_1"));
+    tap({"buyBt_tab4_3_button2", "store_buy"});
+    EXPECT_EQ(keys::rev_dia_cnt(2).get(), 15);
+}
+
+TEST_F(Shops, TheMenusOffersBuyWhatTheyShow) {
+    enter_play();
+    tap({"grade1_Bt", "buyBt_package10_bt1", "store_buy"});
+    EXPECT_TRUE(game->visible("grade2_Bt"));
+    tap({"bt_package9", "buyBt_package9_bt1", "store_buy"});
+    EXPECT_THAT(store().requests, ElementsAre("new_package_quorvel_lv1", "new_pet_dragon"));
+    EXPECT_EQ(keys::pet1_cnt(1).get(), 1);
 }
 
 TEST_F(Shops, TheRoadOffersOnlyTheNextLevel) {
