@@ -163,6 +163,14 @@ TEST_F(Shops, TheMenusOffersBuyWhatTheyShow) {
     EXPECT_EQ(keys::pet1_cnt(1).get(), 1);
 }
 
+TEST_F(Shops, ThePromotionWindowSellsTickets) {
+    keys::quorvel_step.set(140);
+    enter_play();
+    tap({"incre1_Bt", "buyBt_package10_incre_bt", "store_buy"});
+    EXPECT_EQ(game->text("now_ticket"), "승급권 보유 현황 : x1개");
+    expect_tidy_screen();
+}
+
 TEST_F(Shops, TheRoadOffersOnlyTheNextLevel) {
     enter_play();
     tap({"bt_game7", "window1Bt5", "window1Bt5_3", "bt_cho_dun4_package1", "store_buy"});
