@@ -11,6 +11,8 @@ struct HitRates {
     std::int64_t base;
     int critical_prob;
     int critical_damage;
+
+    bool operator==(const HitRates&) const = default;
 };
 
 std::int64_t hero_payout(const HitRates& rates, bool critical, bool fever, bool girl2);

@@ -50,7 +50,7 @@ void target::setMymoney() {
 }
 
 void target::start() {
-    setMymoney();
+    watch(HitRates::from_store, [this] { setMymoney(); });
     tg.publish(*this);
 }
 

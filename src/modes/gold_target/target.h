@@ -14,7 +14,7 @@ public:
 
     explicit target(engine::Sprite board);
 
-    // Reads the hero's growth anew.
+    // Reads the hero's growth anew. The board does so itself whenever that changes.
     void setMymoney();
 
 private:

@@ -1,0 +1,134 @@
+#include <QThread>
+#include <fstream>
+
+#include "base/database.h"
+#include "support/process.h"
+#include "support/scene_test.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class Programs : public testing::Test {
+protected:
+    TemporaryFolder folder;
+    QString data = QString::fromStdString(folder.path());
+};
+
+TEST_F(Programs, ABadOptionOrSettingGetsOneClearLine) {
+    std::ofstream(folder.path() + "/link.ini") << "[links]\nforum_page = file:///etc/passwd\n";
+    std::ofstream(folder.path() + "/typo.ini") << "[server]\nadress = http://example.invalid\n";
+    const std::pair<QStringList, const char*> cases[] = {{{"--fast"}, "fast"},
+                                                         {{"--server", "ftp://x"}, "--server"},
+                                                         {{"--config", data + "/none.ini"}, "none.ini"},
+                                                         {{"--config", data + "/link.ini"}, "link.ini:2"},
+                                                         {{"--config", data + "/typo.ini"}, "adress"},
+                                                         {{"--data", "/proc/self"}, "cannot write"}};
+    for (const auto& [arguments, mention] : cases) {
+        Process game(program("quorvel"), arguments);
+        ASSERT_TRUE(game.waitForFinished());
+        const QByteArray complaint = game.readAllStandardError();
+        EXPECT_EQ(game.exitCode(), 1);
+        EXPECT_EQ(complaint.count('\n'), 1) << complaint.toStdString();
+        EXPECT_THAT(complaint.toStdString(), HasSubstr(mention));
+    }
+}
+
+TEST_F(Programs, ThePlaytestDriverAnswersEachLineAndSurvivesBadOnes) {
+    Process driver(program("playtest"), {});
+    const std::pair<const char*, const char*> dialogue[] = {
+        {R"(["set","big","ulong","18446744073709551615"])", R"({"ok":true,"value":null})"},
+        {R"(["get","big"])", R"({"ok":true,"value":18446744073709551615})"},
+        {R"(["set","big","int",3000000000])", R"("ok":false)"},
+        {"not json", R"("ok":false)"},
+        {R"(["start"])", R"("ok":true)"},
+        {R"(["tap","inter_update_okBt"])", "is hidden"},
+        {R"(["text","txt_title"])", "벨코르 키우기"},
+        {R"(["requests"])", R"(["quorvel_chk_store_version.php","quorvel_chk_event.php"])"}};
+    for (const auto& [command, answer] : dialogue) {
+        driver.write(QByteArray(command) + "\n");
+        EXPECT_THAT(driver.next_line(), HasSubstr(answer)) << command;
+    }
+}
+
+// A tap raises two counters, each a row of its own in the file: they can differ only if half a step was saved.
+TEST_F(Programs, AKillLeavesTheStateOfAWholeStep) {
+    int shots = 0;
+    for (int round = 0; round < 8; ++round) {
+        Process driver(program("playtest"), {"--data", data});
+        driver.write("[\"start\"]\n[\"load\",3]\n" +
+                     QByteArray("[\"press\",0,0,0]\n[\"release\",0]\n[\"wait\",0.01]\n").repeated(20'000));
+        for (int answer = 0; answer < 30; ++answer) ASSERT_THAT(driver.next_line(), HasSubstr("true"));
+        QThread::usleep(1700 * round);
+        driver.kill();
+        driver.waitForFinished();
+
+        const engine::SaveStore store(folder.path());
+        EXPECT_EQ(store.recovery(), engine::SaveStore::Recovery::not_needed);
+        EXPECT_EQ(keys::mission_cnt_now(1).get(), keys::mission_cnt_now(2).get());
+        EXPECT_GT(keys::mission_cnt_now(1).get(), shots);
+        shots = keys::mission_cnt_now(1).get();
+    }
+}
+
+// The shipped program in a real window, with a real mouse and keyboard, against its own server over HTTP.
+class RealWindow : public Programs {
+protected:
+    RealWindow() {
+        environment.insert("DISPLAY", ":" + QString::fromStdString(display.next_line()));
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.insert("LC_ALL", "C.UTF-8");
+        environment.insert("ALSOFT_DRIVERS", "null");
+        environment.insert("XDG_CONFIG_HOME", data);
+    }
+
+    void xdotool(const QString& words) { Process("xdotool", words.split(' '), environment).waitForFinished(); }
+    void click(int x, int y) { xdotool(QString("mousemove %1 %2 sleep 0.05 click 1 sleep 0.1").arg(x).arg(y)); }
+
+    std::string saved(const std::string& key) const {
+        if (!std::filesystem::exists(folder.path() + "/save.db")) return {};
+        return base::Database(folder.path() + "/save.db").text("SELECT value FROM save WHERE name = ?", {key});
+    }
+
+    // Repeats the action until the key is saved with a value other than `before`.
+    bool until_changed(const std::string& key, const std::string& before, const std::function<void()>& action) {
+        for (int attempt = 0; attempt < 150 && saved(key) == before; ++attempt) action();
+        return saved(key) != before;
+    }
+
+    Process display{"Xvfb", {"-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp"}};
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+};
+
+TEST_F(RealWindow, ANewcomerRegistersShootsQuitsAndFindsTheGoldAgain) {
+    const auto idle = [] { QThread::msleep(200); };
+    {
+        Process game(program("quorvel"), {"--data", data}, environment);
+        ASSERT_TRUE(until_changed("isGetRewarded523", "", idle));
+        ASSERT_TRUE(until_changed("isGetRewarded523", "0", [&] { click(640, 660); })) << "the title";
+        // xdotool lends a key to the syllable for a moment, and a busy game can miss that moment.
+        ASSERT_TRUE(until_changed("pvp_key", "", [&] {
+            click(640, 338);
+            xdotool("type --delay 300 궁");
+            click(640, 502);
+            idle();
+        })) << "registration";
+        EXPECT_THAT(saved("gameID"), testing::StartsWith("궁"));
+        ASSERT_TRUE(until_changed("water1_cnt", "", [&] { click(440, 116); })) << "the hub";
+        ASSERT_TRUE(until_changed("LongMoney", "0", [&] { click(640, 560); })) << "the board";
+        click(503, 167);
+        ASSERT_TRUE(until_changed("mission_cnt_now4", "0", idle)) << "fever time";
+        xdotool("key Escape sleep 0.5");
+        for (int attempt = 0; attempt < 50 && !game.waitForFinished(200); ++attempt) click(528, 442);
+        ASSERT_EQ(game.state(), QProcess::NotRunning);
+        EXPECT_EQ(game.exitCode(), 0);
+        EXPECT_THAT(game.readAllStandardError().toStdString(), testing::Not(HasSubstr("fault")));
+    }
+    const std::string gold = saved("LongMoney");
+    base::Database(folder.path() + "/save.db").run("DELETE FROM save WHERE name = 'water1_cnt'");
+    Process game(program("quorvel"), {"--data", data}, environment);
+    ASSERT_TRUE(until_changed("water1_cnt", "", [&] { click(440, 116); })) << "straight through the hub";
+    EXPECT_GE(std::stoll(saved("LongMoney")), std::stoll(gold));
+}
+
+}  // namespace

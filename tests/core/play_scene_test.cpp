@@ -1,0 +1,99 @@
+#include "core/button_click.h"
+#include "core/sprite_ani.h"
+#include "engine/audio.h"
+#include "support/scene_test.h"
+
+namespace {
+
+using core::buttonClick;
+using PlayScene = SceneTest;
+
+TEST_F(PlayScene, TheBackKeyPeelsOneLayerAtATime) {
+    enter_play();
+    const engine::Widget window = game->runtime().scene()->widget("get_money/obj_win");
+    buttonClick::bc->add_window(6, window);
+    buttonClick::bc->UIButton_click(6);
+    buttonClick::bc->alertWindow_isOpened = true;
+
+    game->back();
+    EXPECT_FALSE(buttonClick::bc->alertWindow_isOpened);
+    EXPECT_TRUE(window.visible());
+    game->back();
+    EXPECT_FALSE(window.visible() || game->visible("window_popup_exit"));
+    game->back();
+    buttonClick::bc->UIButton_click(6);
+    EXPECT_FALSE(window.visible());
+    game->tap("bt_popup_exit_ok");
+    EXPECT_TRUE(game->runtime().quitting());
+}
+
+TEST_F(PlayScene, HomeLeadsToTheHubAndItsMusic) {
+    enter_play();
+    tap({"bt_home", "alertMessage_okBt"});
+    EXPECT_EQ(game->scene(), core::scenes::hub);
+    EXPECT_TRUE(engine::Audio::current().is_looping("bgm_sound_1"));
+    EXPECT_FALSE(engine::Audio::current().is_looping("bgm_sound_2"));
+    EXPECT_FALSE(buttonClick::bc);
+}
+
+TEST_F(PlayScene, MissionsKeepAnEarlierArenaWinAndAreFlaggedWithinASecond) {
+    keys::mission_cnt_now(9).set(1);
+    enter_play();
+    EXPECT_EQ(keys::mission_cnt_now(9).get(), 1);
+    keys::mission_cnt_now(1).set(999);
+    game->wait(1);
+    EXPECT_EQ(keys::isCompleted_Mission(0).get(), "false");
+    tap({"open_menuWin"});
+    game->wait(1);
+    EXPECT_EQ(keys::isCompleted_Mission(0).get(), "true");
+
+    game->tap("close_menuWin");
+    restart();
+    EXPECT_EQ(keys::mission_cnt_now(1).get(), 1001);
+}
+
+TEST_F(PlayScene, StatusButtonsAndTheWalletFollowTheStore) {
+    enter_play();
+    EXPECT_TRUE(game->visible("grade1_Bt") && game->visible("dragonBt"));
+    keys::quorvel_step.set(99);
+    for (int dragon = 1; dragon <= 5; ++dragon) keys::pet1_cnt(dragon).set(20);
+    wallet::set_money(6'999'999'999'999'999'999);
+    wallet::add_diamonds(INT32_MAX);
+    game->step();
+    EXPECT_TRUE(game->visible("grade100_Bt") && game->visible("dragonBt6"));
+    EXPECT_FALSE(game->visible("grade1_Bt") || game->visible("incre1_Bt") || game->visible("dragonBt"));
+    EXPECT_EQ(game->text("diaObj"), "2,147,483,647");
+    expect_tidy_screen();
+}
+
+TEST_F(PlayScene, ABarIsExchangedByHandOnlyWhileGoldIsLow) {
+    enter_play();
+    keys::gold_money.set(1);
+    wallet::set_money(wallet::bar_value);
+    game->step();
+    tap({"gold_plus", "chg_gold_button"});
+    EXPECT_EQ(wallet::bars(), 1);
+    game->wait(1);
+    wallet::set_money(wallet::bar_value - 1);
+    game->tap("chg_gold_button");
+    EXPECT_EQ(wallet::money(), 2 * wallet::bar_value - 1);
+    EXPECT_TRUE(game->visible("money_plus"));
+}
+
+TEST_F(PlayScene, AnAnimatorDropsSurplusTimeAndShowsItsFirstPictureOnlyOnAWrap) {
+    enter_hub();
+    engine::Scene& scene = *game->runtime().scene();
+    const std::vector<std::string> frames = {"emoji/star", "emoji/coin", "emoji/fire"};
+    const engine::Sprite looping = scene.add_sprite({.image = "arrow"});
+    const engine::Sprite once = scene.add_sprite({.image = "arrow"});
+    scene.add<core::SpriteAni>(looping, core::SpriteAni::Settings{.frames = frames, .framerate = 25, .loop = true});
+    scene.add<core::SpriteAni>(once, core::SpriteAni::Settings{.frames = frames, .framerate = 25});
+    for (const int frame : {1, 2, 0}) {
+        EXPECT_TRUE(once);
+        game->step(3);
+        EXPECT_EQ(looping.image(), frames[frame]);
+    }
+    EXPECT_FALSE(once);
+}
+
+}  // namespace

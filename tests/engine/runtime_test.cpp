@@ -1,0 +1,315 @@
+#include "support/scene_test.h"
+
+#include <QImage>
+#include <QQmlComponent>
+
+#include "engine/detail/widget_tree.h"
+#include "engine/http.h"
+#include "engine/images.h"
+
+namespace {
+
+using engine::Ease;
+using engine::Routine;
+using engine::Sprite;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Log = std::vector<std::string>;
+
+class Probe : public engine::Controller {
+public:
+    static inline engine::Published<Probe> newest;
+
+    Probe(engine::Object root, std::string name, Log& log) : Controller(root), name_(std::move(name)), log_(log) {}
+
+    Routine tick(double period) {
+        for (;;) {
+            log_.push_back("tick");
+            co_await engine::seconds(period);
+        }
+    }
+
+    Routine fetch(std::string url) {
+        const engine::Reply reply = co_await engine::get_text(url);
+        log_.push_back(reply ? "got " + *reply : "failed");
+    }
+
+private:
+    void awake() override {
+        newest.publish(*this);
+        note("awake");
+    }
+    void on_enable() override { note("enable"); }
+    void start() override { note("start"); }
+    void on_destroy() override {
+        note("destroy");
+        keys::ruby.add(1);
+    }
+    void note(const std::string& what) { log_.push_back(name_ + " " + what); }
+
+    std::string name_;
+    Log& log_;
+};
+
+class Engine : public SceneTest {
+protected:
+    static constexpr int number = 100;
+
+    Engine() {
+        game->runtime().add_to_scene(number, [this](engine::Scene& scene) {
+            ++builds;
+            scene.mount("tests/Bench.qml");
+            probe = &scene.add<Probe>(scene.root(), "a", log);
+            scene.add<Probe>(scene.widget("label"), "b", log);
+            hidden = &scene.add<Probe>(scene.widget("window"), "w", log);
+        });
+        game->load(number);
+    }
+    ~Engine() override { game.reset(); }
+
+    engine::Scene& scene() { return *game->runtime().scene(); }
+    Log taken() { return std::exchange(log, {}); }
+    std::function<void()> note(const std::string& what) {
+        return [this, what] { log.push_back(what); };
+    }
+
+    Log log;
+    int builds = 0;
+    Probe* probe = nullptr;
+    Probe* hidden = nullptr;
+};
+
+TEST_F(Engine, AllAreAwakeBeforeAnyStartsAndAHiddenOneWaitsForItsShowing) {
+    EXPECT_THAT(taken(), ElementsAre("a awake", "a enable", "b awake", "b enable", "a start", "b start"));
+    scene().widget("under").on_click([this] {
+        scene().widget("window").show();
+        log.push_back("handler ends");
+    });
+    game->tap("under");
+    EXPECT_THAT(taken(), ElementsAre("w awake", "w enable", "handler ends", "w start"));
+    scene().widget("window").hide();
+    game->tap("under");
+    EXPECT_THAT(taken(), ElementsAre("w enable", "handler ends"));
+}
+
+TEST_F(Engine, ALoadWaitsForTheHandlerHappensOnceAndLetsNoClickIn) {
+    const engine::Widget button = scene().widget("under");
+    button.on_click([this] {
+        engine::load_scene(number);
+        engine::load_scene(number);
+        log.push_back("clicked");
+    });
+    taken();
+    for (int click = 0; click < 2; ++click) {
+        game->press({0, 0});
+        game->release();
+    }
+    game->step();
+    EXPECT_EQ(builds, 2);
+    EXPECT_THAT(Log(log.begin(), log.begin() + 4), ElementsAre("clicked", "a destroy", "b destroy", "a awake"));
+    EXPECT_FALSE(button);
+
+    game->runtime().shut_down();
+    EXPECT_FALSE(Probe::newest);
+    EXPECT_EQ(keys::ruby.get(), 4);
+}
+
+TEST_F(Engine, WaitsAreExactAndRatesDoNotDrift) {
+    taken();
+    probe->after(0.1f, note("tenth"));
+    probe->after(0, note("next"));
+    EXPECT_THAT(log, IsEmpty());
+    game->step(5);
+    EXPECT_THAT(taken(), ElementsAre("next"));
+    game->step();
+    EXPECT_THAT(taken(), ElementsAre("tenth"));
+
+    int shots = 0;
+    std::function<void()> shoot = [&] {
+        ++shots;
+        probe->after("shoot", 0.06, shoot);
+    };
+    probe->after("shoot", 0.06, shoot);
+    engine::Stopwatch watch;
+    watch.start();
+    game->wait(60);
+    EXPECT_EQ(shots, 1000);
+    EXPECT_EQ(watch.milliseconds(), 60'000);
+    EXPECT_EQ(engine::now().format(), "2027-01-04 12:01:00");
+}
+
+TEST_F(Engine, TimersStackAndCanBeCancelledFromInside) {
+    taken();
+    probe->after("twice", 0.1, note("one"));
+    probe->after("twice", 0.1, note("two"));
+    probe->every("once", 0, 0, [this] {
+        log.push_back("repeat");
+        probe->cancel("once");
+    });
+    EXPECT_TRUE(probe->is_pending("once"));
+    game->wait(1);
+    EXPECT_THAT(log, ElementsAre("repeat", "one", "two"));
+    EXPECT_FALSE(probe->is_pending("once"));
+}
+
+TEST(Pacer, MakesUpForASlowFrameButNotForAStall) {
+    engine::Pacer pacer;
+    EXPECT_EQ(pacer.steps_for(0.01), 0);
+    EXPECT_EQ(pacer.steps_for(0.01), 1);
+    EXPECT_EQ(pacer.steps_for(0.2), 12);
+    EXPECT_EQ(pacer.steps_for(600), 1);
+}
+
+TEST_F(Engine, HidingEndsRoutinesButNotTimers) {
+    scene().widget("window").show();
+    game->step();
+    taken();
+    const Routine routine = hidden->tick(0.1);
+    hidden->after(0.5, note("timer"));
+    EXPECT_THAT(taken(), ElementsAre("tick"));
+    game->step(6);
+    scene().widget("window").hide();
+    scene().widget("window").show();
+    game->wait(1);
+    EXPECT_THAT(log, ElementsAre("tick", "w enable", "timer"));
+    EXPECT_FALSE(routine.running());
+}
+
+TEST_F(Engine, AReplyComesLaterAndTellsFailureFromEmpty) {
+    taken();
+    game->reply("empty", "");
+    game->reply("down", std::nullopt);
+    game->reply("garbage", "\xff\xfe");
+    for (const char* path : {"empty", "down", "garbage"}) probe->fetch(std::string("http://local/") + path);
+    EXPECT_THAT(log, IsEmpty());
+    game->step();
+    EXPECT_THAT(log, ElementsAre("got ", "failed", "failed"));
+}
+
+TEST_F(Engine, ANewMoveReplacesTheMoveButNotTheFade) {
+    taken();
+    const Sprite sprite = scene().add_sprite({});
+    sprite.fade_to(0, {.time = 1, .ease = Ease::linear});
+    sprite.move_to({10, 0}, {.time = 1, .done = note("first")});
+    game->step(6);
+    EXPECT_NEAR(sprite.position().x, 5, 1e-4);
+    sprite.move_to({-3, 2}, {.time = 0.3f, .delay = 0.1f, .done = note("second")});
+    sprite.shake({1, 1}, {.time = 0.2f});
+    game->step(24);
+    EXPECT_EQ(sprite.position(), (engine::Vec2{-3, 2}));
+    EXPECT_NEAR(sprite.alpha(), 0.5, 1e-4);
+
+    sprite.destroy_after(0.1f);
+    game->wait(1);
+    EXPECT_FALSE(sprite);
+    sprite.move_to({}, {.done = note("gone")});
+    sprite.destroy();
+    game->wait(2);
+    EXPECT_THAT(log, ElementsAre("second"));
+}
+
+TEST_F(Engine, ContactsFollowTheSweptPathOnceForEachEntry) {
+    int hits = 0;
+    scene().add_sprite({.box = {1, 1}}).on_contact({"arrow"}, [&](Sprite) { ++hits; });
+    const Sprite arrow = scene().add_sprite({.at = {-5, 0}, .tag = "arrow"});
+    scene().add_sprite({.tag = "other"});
+    const auto hits_after = [&](int steps) {
+        game->step(steps);
+        return std::exchange(hits, 0);
+    };
+
+    arrow.move_to({5, 0}, {.time = 0});
+    EXPECT_EQ(hits_after(2), 1) << "right through in one step";
+    arrow.set_position({-5, 0});
+    EXPECT_EQ(hits_after(2), 0) << "a jump";
+    arrow.move_to({0, 0}, {.time = 1});
+    EXPECT_EQ(hits_after(90), 1) << "staying inside";
+    arrow.hide();
+    arrow.show();
+    EXPECT_EQ(hits_after(2), 1) << "shown again";
+
+    scene().add_sprite({.at = {0, 5}, .tag = "arrow", .gravity = 10});
+    EXPECT_EQ(hits_after(50), 0);
+    EXPECT_EQ(hits_after(20), 1) << "falling";
+}
+
+TEST_F(Engine, AModalWindowSwallowsTapsButTheyStayTouches) {
+    taken();
+    scene().widget("under").on_click(note("click"));
+    scene().widget("window").show();
+    EXPECT_THROW(game->tap("under"), std::runtime_error);
+    EXPECT_THAT(game->buttons(), ElementsAre("close"));
+    game->press({0, 0});
+    game->release();
+    game->step();
+    EXPECT_TRUE(engine::input().touch_began());
+    game->step();
+    ASSERT_EQ(engine::input().touches().size(), 1);
+    EXPECT_EQ(engine::input().touches()[0].phase, engine::Touch::Phase::ended);
+    EXPECT_THAT(log, testing::Not(testing::Contains("click")));
+}
+
+TEST_F(Engine, PressReleaseAndPointerEnter) {
+    taken();
+    scene().widget("under").on_press(note("press"));
+    scene().widget("under").on_release(note("release"));
+    scene().widget("under").on_click(note("click"));
+    scene().widget("coin").on_pointer_enter(note("enter"));
+    game->press({0, 0});
+    game->step();
+    game->move(scene().widget("coin").position());
+    game->step(3);
+    game->release();
+    game->step();
+    EXPECT_THAT(log, ElementsAre("press", "enter", "release"));
+}
+
+TEST_F(Engine, AListScrollsByDragAndATapFindsItsRow) {
+    taken();
+    const auto rows = scene().widget("rows").repeat(20);
+    for (const engine::Widget& row : rows) row.on_click(note(row.name()));
+    game->press({-540, 90});
+    for (const float y : {120.0f, 160.0f, 200.0f}) game->move({-540, y});
+    game->release();
+    game->step();
+    EXPECT_GT(scene().widget("list").number("contentY"), 0);
+    game->tap("row[19]");
+    EXPECT_THAT(log, ElementsAre("row[19]"));
+}
+
+TEST_F(Engine, TextShrinksBeforeItOverflowsAndOnlyOurTagsAreMarkup) {
+    const auto overflows = [this](const std::string& text) {
+        scene().widget("label").set_text(text);
+        return game->texts().at(0).overflows;
+    };
+    EXPECT_FALSE(overflows("일곱글자입니다"));
+    EXPECT_FALSE(overflows("<color=#FF0000FF><b>빨강</b></color>"));
+    EXPECT_TRUE(overflows(engine::literal("<color=#FF0000FF><b>빨강</b></color>")));
+
+    game->type("field", "가나다라");
+    EXPECT_EQ(scene().widget("field").text(), "가나다");
+}
+
+TEST_F(Engine, ASyllableThatTheDisplayFontLacksIsStillDrawn) {
+    const QImage blank = game->draw().copy(0, 0, 120, 30);
+    scene().widget("label").set_text("썐");
+    EXPECT_NE(game->draw().copy(0, 0, 120, 30), blank);
+}
+
+TEST_F(Engine, WhatIsMissingIsAFault) {
+    EXPECT_THROW(scene().widget("nothing"), std::runtime_error);
+    scene().add_sprite({.image = "nothing"});
+    EXPECT_THROW(game->step(), std::runtime_error);
+    EXPECT_FALSE(scene().spawn("nothing"));
+    EXPECT_THROW(game->step(), std::runtime_error);
+}
+
+TEST_F(Engine, EveryLayoutCompiles) {
+    ASSERT_THAT(engine::detail::qml_files(), testing::Contains("core/HubScene.qml"));
+    for (const std::string& file : engine::detail::qml_files()) {
+        const QQmlComponent& layout = engine::detail::qml_component(file);
+        EXPECT_TRUE(layout.isReady()) << layout.errorString().toStdString();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+#include "engine/http.h"
+#include "local_server/server.h"
+#include "support/scene_test.h"
+
+namespace {
+
+class LocalServer : public testing::Test {
+protected:
+    std::string login(const std::string& escaped_id, const std::string& id) {
+        return server
+            .answer("/quorvel_allow_login.php?id=" + escaped_id +
+                    "&_address=1.2.3.4&Key=" + engine::md5_hex(id + "1.2.3.4"))
+            .body;
+    }
+
+    TemporaryFolder folder;
+    local_server::Server server{folder.path()};
+};
+
+TEST_F(LocalServer, ANameIsReservedAtOnceAndOnlyWithTheRightKey) {
+    EXPECT_EQ(login("", ""), "Input Your ID");
+    EXPECT_EQ(login("a+b", "someone else"), "hack");
+    EXPECT_EQ(login("a+b", "a+b"), "false");
+    EXPECT_EQ(login("a+b", "a+b"), "true");
+    EXPECT_EQ(local_server::Server(folder.path()).answer("/allow_login.php?id=a+b").body, "true");
+}
+
+TEST_F(LocalServer, SqlIsPlainTextAndNonsenseIsRefused) {
+    EXPECT_EQ(login("');DROP%20TABLE%20players;--", "');DROP TABLE players;--"), "false");
+    EXPECT_EQ(login("next", "next"), "false");
+    EXPECT_EQ(server.answer("/nothing.php").status, 404);
+    for (const local_server::Feature& feature : local_server::features()) {
+        for (const local_server::Endpoint& endpoint : feature.endpoints) {
+            for (const std::string& query :
+                 {std::string(), std::string("id=%FF%00&Key=%"), "id=" + std::string(9000, 'x')}) {
+                EXPECT_LT(server.answer("/" + endpoint.path + "?" + query).status, 500) << endpoint.path;
+            }
+        }
+    }
+    EXPECT_EQ(server.answer("/allow_login.php?id=%FF").status, 400);
+}
+
+TEST_F(LocalServer, TheOperatorSetsTheClockThatClosesTheArena) {
+    const std::pair<const char*, const char*> hours[] = {{"2027-01-08 23:29:00", "0"},
+                                                         {"2027-01-08 23:30:00", "1"},
+                                                         {"2027-01-09 00:00:00", "0"},
+                                                         {"2027-01-07 23:45:00", "0"}};
+    for (const auto& [date, closed] : hours) {
+        server.command({"date", date});
+        EXPECT_EQ(server.answer("/pvp_timeChk.php?id=a").body, closed) << date;
+    }
+    EXPECT_THROW(server.command({"date", "tomorrow"}), local_server::Refusal);
+    EXPECT_THROW(server.command({"version", "1", "2"}), local_server::Refusal);
+}
+
+}  // namespace
