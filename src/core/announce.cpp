@@ -5,14 +5,12 @@
 
 namespace core {
 
-void announce(std::string_view message) {
+void announce(std::string_view message, Blanks blanks) {
     const int diamonds = wallet::diamonds();
-    Request("insert_system_chatting.php")
-        .id()
-        .add("diamond", diamonds)
-        .add_text("message", message)
-        .key(diamonds)
-        .send();
+    Request request("insert_system_chatting.php");
+    request.id().add("diamond", diamonds);
+    blanks == Blanks::plus ? request.add_form("message", message) : request.add_text("message", message);
+    request.key(diamonds).send();
 }
 
 }  // namespace core

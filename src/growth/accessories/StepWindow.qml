@@ -24,7 +24,7 @@ WindowFrame {
     dark: true
     closeName: stem + "Cancelbt"
     frameWidth: ring ? 940 : 760
-    frameHeight: ring ? 618 : 500
+    frameHeight: ring ? 618 : 516
     header: [
         Label {
             x: 12

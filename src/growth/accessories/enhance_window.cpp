@@ -57,7 +57,7 @@ void EnhanceWindow::attempt() {
 void EnhanceWindow::show_offer() {
     const int level = equipment_level(piece_);
     root().set("title", fmt::format("{} +{}", piece_name(piece_), level));
-    root().set_image(equipment::piece_image(piece_, player::tier_of_level(level)));
+    root().set_image(equipment::piece_image(piece_, player::top_equipment_tier));
     if (at_top()) {
         buyMessagePrice.set_text("MAX");
         buyMessagePer.set_text("강화 확률 : MAX");

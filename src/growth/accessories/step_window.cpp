@@ -141,7 +141,7 @@ void StepWindow::roll_the_ring() {
 void StepWindow::report(const Roll& roll) {
     roll.paid ? core::play_button_sound() : core::play_alert_sound();
     write_unless_empty(nowEffect, roll.value_line);
-    if (!roll.announcement.empty()) core::announce(keys::gameID.get() + roll.announcement);
+    if (!roll.announcement.empty()) core::announce(keys::gameID.get() + roll.announcement, core::Blanks::plus);
 }
 
 GuaranteeOffer::GuaranteeOffer(engine::Widget root) : Controller(root) {

@@ -30,7 +30,6 @@ Item {
                 width: 288
                 height: shelf.cellHeight
                 dark: true
-                color: Theme.glass
 
                 Picture {
                     x: 6

@@ -11,6 +11,7 @@
 #include "growth/equipment/sel_grade.h"
 #include "growth/relics/catalogue.h"
 #include "growth/relics/records.h"
+#include "player/keys.h"
 #include "player/relics.h"
 #include "player/wallet.h"
 #include "stats/number_text.h"
