@@ -49,7 +49,9 @@ void EnhanceWindow::attempt() {
         core::play_button_sound();
     }
     if (!success || at_top()) core::play_alert_sound();
-    nowMessageStatus.set_text(!paid ? "보석이 부족합니다." : success ? "강화에 성공 하였습니다." : "강화에 실패 하였습니다.");
+    nowMessageStatus.set_text(!paid     ? "보석이 부족합니다."
+                              : success ? "강화에 성공 하였습니다."
+                                        : "강화에 실패 하였습니다.");
     en_text.set_text(fmt::format("{} +{}", piece_name(piece_), equipment_level(piece_)));
     show_offer();
 }
@@ -67,8 +69,8 @@ void EnhanceWindow::show_offer() {
     const player::Entity_accessory& next = player::accessory_level(level + 1);
     buyMessagePrice.set_text(std::to_string(next.price));
     buyMessagePer.set_text(fmt::format("강화 확률 : +{}%", next.pro));
-    buyMessageEffect.set_text(
-        fmt::format("강화 효과 (PVP/보스전/던전 크리티컬 {} +{}%)", piece_ == necklace ? "확률" : "데미지", next.effect));
+    buyMessageEffect.set_text(fmt::format("강화 효과 (PVP/보스전/던전 크리티컬 {} +{}%)",
+                                          piece_ == necklace ? "확률" : "데미지", next.effect));
 }
 
 }  // namespace accessories

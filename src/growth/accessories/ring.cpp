@@ -86,7 +86,8 @@ RingRoll transcend(const Favoured& favoured) {
     RingRoll roll = store(1, std::max(chowor6_RealValue, guaranteed_value(guarantee)), fully_guaranteed);
     roll.status = fmt::format("초월 결과 : +{}%", chowor6_RealValue);
     if (guarantee >= 1) {
-        roll.status += fmt::format(" \n초월 확률 보장권<color=#00F4FFFF>({}단계)</color> 적용 : +{}%", guarantee, shown_value());
+        roll.status +=
+            fmt::format(" \n초월 확률 보장권<color=#00F4FFFF>({}단계)</color> 적용 : +{}%", guarantee, shown_value());
     }
     return roll;
 }
@@ -158,7 +159,8 @@ RingRoll roll_ring(int step, const Favoured& favoured) {
         (step == 1 ? refusal.status : refusal.awakening_result) = fmt::format("반지{} +{}% (MAX)", name, amount);
         refusal.value_line = fmt::format("현재 {} 능력치 : 크리티컬 데미지 +{}%(MAX)", name, amount);
     } else if (step == 1 && keys::chowor_num6_safe_on.get() == 1 && shown_value() >= precious_value) {
-        refusal.warning = "현재 반지 초월 400% 이상입니다.\n그래도 강화하시려면 우측 상단 경고를\nOFF으로 변경 바랍니다.";
+        refusal.warning =
+            "현재 반지 초월 400% 이상입니다.\n그래도 강화하시려면 우측 상단 경고를\nOFF으로 변경 바랍니다.";
     } else if (!pay(step)) {
         refusal.status = step == 1 ? "보석이 및 초월/각성권이 부족합니다." : "보석이 부족합니다.";
         refusal.value_line = plain_line(step, shown_value()) + " (보석이 부족)";

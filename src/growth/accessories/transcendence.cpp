@@ -72,7 +72,8 @@ Roll roll_item(int step, int item, int rolls) {
     Roll roll{.paid = true, .value_line = value_line(row.name_after_roll, item)};
     if (best >= ladder.top()) {
         const bool with_comma = rolls == 1 && item <= items::helmet;
-        roll.announcement = success_announcement(item, step, with_comma ? base::with_commas(best) : std::to_string(best));
+        roll.announcement =
+            success_announcement(item, step, with_comma ? base::with_commas(best) : std::to_string(best));
     }
     return roll;
 }

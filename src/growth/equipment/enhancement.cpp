@@ -111,7 +111,8 @@ std::string Stone::name() const {
 
 std::string Stone::image() const {
     constexpr std::array colors = {"#58c777", "#4aa8f0", "#c06bff"};
-    return fmt::format("equipment/{}_stone?color={}", for_evolution ? "evolution" : "enhancement", colors.at(grade - 1));
+    return fmt::format("equipment/{}_stone?color={}", for_evolution ? "evolution" : "enhancement",
+                       colors.at(grade - 1));
 }
 
 int bonus_percent(int choice) {

@@ -16,7 +16,8 @@ struct DragonPiece {
     int dungeon;  // as its key numbers it
 };
 
-constexpr DragonPiece dragon_pieces[] = {{piece::helmet, 1}, {piece::armour, 2}, {piece::necklace, 7}, {piece::ring, 8}};
+constexpr DragonPiece dragon_pieces[] = {
+    {piece::helmet, 1}, {piece::armour, 2}, {piece::necklace, 7}, {piece::ring, 8}};
 
 int dragon_level(int piece) {
     for (const DragonPiece& row : dragon_pieces) {

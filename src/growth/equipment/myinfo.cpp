@@ -104,7 +104,8 @@ void myinfoControler::closeWin() {
 
 std::array<StatRow, 9> getStatBasic() {
     const StatRow spare{"0%", "0%", "0%"};
-    return {attack(), defence(), hp(), attack_period(), penetration(), spare, critical_damage(), critical_chance(), spare};
+    return {attack(),          defence(),         hp(), attack_period(), penetration(), spare,
+            critical_damage(), critical_chance(), spare};
 }
 
 void myinfo_total::on_enable() {

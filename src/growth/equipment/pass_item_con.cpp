@@ -93,7 +93,8 @@ void pass_item_con::click_tab(int idx) {
         show_message(fmt::format("이미 4종 장비가 {} {}입니다.", passes[idx - 1].goal, idx > 1 ? "이상" : ""));
     } else if (idx > isStep1Chk()) {
         core::play_alert_sound();
-        show_message(fmt::format("(투구, 갑옷, 활, 화살)\n4종 장비가 {}일 경우\n구매 가능한 상품입니다.", passes[idx - 2].goal));
+        show_message(
+            fmt::format("(투구, 갑옷, 활, 화살)\n4종 장비가 {}일 경우\n구매 가능한 상품입니다.", passes[idx - 2].goal));
     } else {
         show_panel(idx);
     }

@@ -137,7 +137,8 @@ void GameUpgradeTab3::awake() {
     for (int piece = piece::armour; piece <= piece::ring; ++piece) {
         const engine::Widget& row = rows_[piece - 1];
         on_click(row.child(fmt::format("bt_window1_buy_tab3_item{}", piece)), &GameUpgradeTab3::itemEnhence, piece);
-        on_click(row.child(fmt::format("bt_window1_icon_tab3_item{}", piece)), &GameUpgradeTab3::tab3_sub1_icons_Click, piece);
+        on_click(row.child(fmt::format("bt_window1_icon_tab3_item{}", piece)), &GameUpgradeTab3::tab3_sub1_icons_Click,
+                 piece);
         if (piece <= enhanced_pieces) continue;
         row.set_image(piece_image(piece, top_equipment_tier));
         row.set("title", piece_name(piece));
@@ -164,7 +165,8 @@ void GameUpgradeTab3::itemEnhence(int piece) {
 }
 
 void GameUpgradeTab3::tab3_sub1_icons_Click(int piece) {
-    constexpr std::array raised = {"체력", "방어력", "공속", "회피", "관통(방어력 무시)", "공격력", "크리티컬 확률", "크리티컬 데미지"};
+    constexpr std::array raised = {"체력",   "방어력",        "공속",           "회피", "관통(방어력 무시)",
+                                   "공격력", "크리티컬 확률", "크리티컬 데미지"};
     core::play_button_sound();
     show_notice(fmt::format("▶ 효과: {} 증가.\n\n▶ 적용모드: PVP, 벨코르의탑", raised.at(piece - 1)));
 }

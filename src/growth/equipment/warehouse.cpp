@@ -41,10 +41,12 @@ std::vector<changgoControler::Good> changgoControler::goods_of(int tab) {
         for (int choice = 1; choice < no_stone; ++choice) {
             const Stone stone = Stone::of_choice(choice);
             const std::string_view word = attempt_word(stone.for_evolution);
-            goods.push_back({stone.count(), stone.image(), stone.name(), fmt::format("{}확률 +{}%", word, stone.bonus()),
+            goods.push_back({stone.count(), stone.image(), stone.name(),
+                             fmt::format("{}확률 +{}%", word, stone.bonus()),
                              fmt::format("PVP 장비 {0}시\n{0}확률을 올려줌.", word)});
         }
-        goods.push_back({pvp_key, "emoji/old-key", "PVP 입장열쇠", "PVP 입장시 사용", "PVP 입장시\n열쇠가 1개씩감소.", true});
+        goods.push_back(
+            {pvp_key, "emoji/old-key", "PVP 입장열쇠", "PVP 입장시 사용", "PVP 입장시\n열쇠가 1개씩감소.", true});
         return goods;
     }
 
@@ -52,20 +54,25 @@ std::vector<changgoControler::Good> changgoControler::goods_of(int tab) {
         std::string name, color, stone_use, spirit, piece_use, gear;
     };
     const Element elements[] = {
-        {"불", "#ff6a3d", "불의정령 제작", "불의정령은 체력을 올려줌.", "용의투구 제작재료", "용의투구는 많은 체력을 올려줌."},
-        {"땅", "#c99a4a", "땅의정령 제작", "땅의정령은 방어를 올려줌.", "용의갑옷 제작재료", "용의갑옷은 많은 방어를 올려줌."},
+        {"불", "#ff6a3d", "불의정령 제작", "불의정령은 체력을 올려줌.", "용의투구 제작재료",
+         "용의투구는 많은 체력을 올려줌."},
+        {"땅", "#c99a4a", "땅의정령 제작", "땅의정령은 방어를 올려줌.", "용의갑옷 제작재료",
+         "용의갑옷은 많은 방어를 올려줌."},
         {"물", "#4ab8f5", "물의정령 뽑기\n1등급~50등급", "물의정령은 공격력을 올려줌.", "용의반지 제작재료 중 하나",
          "용의반지는 많은 공격력을 올려줌."},
     };
     int dungeon = 0;
     for (const Element& element : elements) {
         const std::string place = element.name + "의던전";
-        const auto image = [&](std::string_view thing) { return fmt::format("equipment/{}?color={}", thing, element.color); };
+        const auto image = [&](std::string_view thing) {
+            return fmt::format("equipment/{}?color={}", thing, element.color);
+        };
         goods.push_back({dungeon_ticket(++dungeon), image("ticket"), place + " 입장권", place + " 입장가능",
                          place + " 입장시\n1장씩 소모됨."});
         goods.push_back({dungeon_stone(dungeon), image("refining_stone"), element.name + "의제련석", element.stone_use,
                          element.spirit});
-        goods.push_back({dungeon_piece(dungeon), image("shard"), element.name + "의조각", element.piece_use, element.gear});
+        goods.push_back(
+            {dungeon_piece(dungeon), image("shard"), element.name + "의조각", element.piece_use, element.gear});
     }
     return goods;
 }
@@ -81,8 +88,9 @@ changgoControler::changgoControler(engine::Widget win_chang) : Controller(win_ch
 }
 
 void changgoControler::awake() {
-    gold_popup.set_text(fmt::format("금괴 1개를 {} 골드로 교환하시겠습니까?\n\n골드가 그보다 적을 때에만 교환할 수 있습니다.",
-                                    stats::long2ustrD(wallet::bar_value)));
+    gold_popup.set_text(
+        fmt::format("금괴 1개를 {} 골드로 교환하시겠습니까?\n\n골드가 그보다 적을 때에만 교환할 수 있습니다.",
+                    stats::long2ustrD(wallet::bar_value)));
     watch(wallet::bars, [this] { widget("txt_gold").set_text(fmt::format("금괴 x{}", wallet::bars())); });
     for (int tab = 0; tab < std::ssize(bt_tab); ++tab) {
         on_click(bt_tab[tab], &changgoControler::click_tab, tab);
@@ -97,7 +105,8 @@ void changgoControler::awake() {
             });
             watch(goods[i].count, [cell = cells[i], good = goods[i]] {
                 const int count = good.count.get();
-                cell.set("count", fmt::format("x{}개", good.with_commas ? base::with_commas(count) : std::to_string(count)));
+                cell.set("count",
+                         fmt::format("x{}개", good.with_commas ? base::with_commas(count) : std::to_string(count)));
             });
         }
     }

@@ -134,10 +134,9 @@ std::string spr_artifact_bg(int grade) {
 std::string spr_artifact(int frame) {
     return engine::define_image(fmt::format("relic opener {}", frame), [frame] {
         const float grown = static_cast<float>(frame) * 4;
-        return engine::Collage{{80, 48},
-                               {{"emoji/amphora", {}, 44},
-                                {"fx/sparkle", {-26, 8}, 12 + grown},
-                                {"fx/sparkle", {26, -4}, 20 - grown}}};
+        return engine::Collage{
+            {80, 48},
+            {{"emoji/amphora", {}, 44}, {"fx/sparkle", {-26, 8}, 12 + grown}, {"fx/sparkle", {26, -4}, 20 - grown}}};
     });
 }
 

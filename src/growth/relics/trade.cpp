@@ -145,8 +145,8 @@ Refusal set_refusal(const RelicSet& set) {
     const int too_many = row.cap - set.size + 1;
     for (int kind = 0; row.cap > 0 && kind < row.kinds; ++kind) {
         if (player::relic_count(set.grade, kind) < too_many) continue;
-        return fmt::format("{}set 단위로 뽑을 수 없습니다.\n(이미 {}개를 채운 {}급 아티펙트가 존재)", set.size, too_many,
-                           set.grade == SSS ? "sss" : row.letter);
+        return fmt::format("{}set 단위로 뽑을 수 없습니다.\n(이미 {}개를 채운 {}급 아티펙트가 존재)", set.size,
+                           too_many, set.grade == SSS ? "sss" : row.letter);
     }
     if (Refusal refusal = unlock_refusal(set.grade)) return refusal;
     return level_refusal(set.grade);
@@ -161,7 +161,8 @@ Price draw_price(int grade) {
 std::string gates_text(int grade) {
     const Terms& row = terms_of(grade);
     if (row.opened_by == 0) return "조건 없이 뽑을 수 있습니다.";
-    std::vector lines = {fmt::format("{}등급 아티펙트 각 {}개 이상", letter(row.opened_by), opening_count(row.opened_by))};
+    std::vector lines = {
+        fmt::format("{}등급 아티펙트 각 {}개 이상", letter(row.opened_by), opening_count(row.opened_by))};
     if (row.pieces > 0) lines.push_back(fmt::format("PVP {}종 장비 {}레벨 이상", row.pieces, row.level));
     if (row.transcendence > 0) lines.push_back(fmt::format("PVP 4종 장비 초월 +{}% 이상", row.transcendence));
     return base::join(lines, "\n");
@@ -170,8 +171,10 @@ std::string gates_text(int grade) {
 Refusal unlock_refusal(int grade) {
     const int opener = terms_of(grade).opened_by;
     if (opener == 0) return {};
-    if (opener == SSS ? player::relics_reach(SSS, opening_sss_count) : keys::artifact_isMax(opener).get() != 0) return {};
-    return needed_for(grade, fmt::format("{}등급 아티펙트를 각{}개이상 획득하셔야", letter(opener), opening_count(opener)));
+    if (opener == SSS ? player::relics_reach(SSS, opening_sss_count) : keys::artifact_isMax(opener).get() != 0)
+        return {};
+    return needed_for(grade,
+                      fmt::format("{}등급 아티펙트를 각{}개이상 획득하셔야", letter(opener), opening_count(opener)));
 }
 
 Refusal pay_for_draw(int grade) {
@@ -196,7 +199,8 @@ std::optional<Award> settle_draw() {
     const int kind = ranRange1.at(engine::random_int(0, static_cast<int>(ranRange1.size())));
     player::add_relic(grade, kind);
     const RelicKind& relic = relic_kind(grade, kind);
-    return Award{grade, kind, fmt::format("축하드립니다.\n\n[{}등급] {} (효과: {})", letter(grade), relic.name, relic.effect)};
+    return Award{grade, kind,
+                 fmt::format("축하드립니다.\n\n[{}등급] {} (효과: {})", letter(grade), relic.name, relic.effect)};
 }
 
 std::span<const RelicSet> relic_sets(int grade) {

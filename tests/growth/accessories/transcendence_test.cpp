@@ -26,7 +26,8 @@ using Transcendence = RuleTest;
 TEST_F(Transcendence, BothEdgesOfEveryBucketGiveExactlyItsValues) {
     using Numbers = std::vector<int>;
     const Numbers mythic = {8000, 700, 500, 400, 370, 30};
-    const Numbers rings = {500'000, 220'000, 120'000, 70'000, 30'000, 14'000, 10'000, 9000, 8000, 7000, 5000, 3000, 2000, 1500, 500};
+    const Numbers rings = {500'000, 220'000, 120'000, 70'000, 30'000, 14'000, 10'000, 9000,
+                           8000,    7000,    5000,    3000,   2000,   1500,   500};
     const std::tuple<Ladder, Numbers, Numbers> cases[] = {
         {item_ladder(1), {7000, 1000, 700, 600, 600, 100}, {1, 51, 101, 151, 181, 198, 201}},
         {item_ladder(2), {8000, 600, 600, 400, 350, 50}, {201, 251, 301, 351, 381, 396, 401}},
@@ -79,7 +80,7 @@ TEST_F(Transcendence, TheBestOfABatchReplacesEvenABetterValue) {
 
 TEST_F(Transcendence, EachRingConditionIsNamedByItsNumber) {
     const std::pair<engine::Key<int>, int> cases[] = {
-        {keys::intNowLv(1), 1},      {keys::intNowLv(2), 1}, {keys::pvp_intNowLv(7), 2},   {keys::pvp_intNowLv(6), 3},
+        {keys::intNowLv(1), 1},     {keys::intNowLv(2), 1}, {keys::pvp_intNowLv(7), 2},   {keys::pvp_intNowLv(6), 3},
         {keys::chowor_num(bow), 4}, {keys::max_stage, 5},   {keys::artifact_cnt(7, 8), 6}};
     meet_ring_conditions();
     for (const auto& [key, number] : cases) {

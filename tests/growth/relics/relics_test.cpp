@@ -1,5 +1,6 @@
 #include "player/relics.h"
 
+#include "engine/http.h"
 #include "growth/relics/catalogue.h"
 #include "growth/relics/trade.h"
 #include "support/scene_test.h"
