@@ -1,6 +1,7 @@
 #include "core/announce.h"
 
 #include "core/request.h"
+#include "player/keys.h"
 #include "player/wallet.h"
 
 namespace core {
@@ -8,8 +9,11 @@ namespace core {
 void announce(std::string_view message, Blanks blanks) {
     const int diamonds = wallet::diamonds();
     Request request("insert_system_chatting.php");
-    request.id().add("diamond", diamonds);
-    blanks == Blanks::plus ? request.add_form("message", message) : request.add_text("message", message);
+    if (blanks == Blanks::plus) {
+        request.add_form("id", keys::gameID.get()).add("diamond", diamonds).add_form("message", message);
+    } else {
+        request.id().add("diamond", diamonds).add_text("message", message);
+    }
     request.key(diamonds).send();
 }
 
