@@ -160,7 +160,7 @@ Widget WidgetTree::wrap(QQuickItem* item) {
     auto& node = nodes_[item];
     if (!node) {
         node = std::make_shared<WidgetNode>(scene_, item);
-        QObject::connect(item, &QObject::destroyed, [this, item] { forget(item); });
+        QObject::connect(item, &QObject::destroyed, &listener_, [this, item] { forget(item); });
     }
     return Widget(node);
 }
@@ -179,8 +179,9 @@ void WidgetTree::listen(WidgetNode& node, WidgetNode::Event event, std::function
     auto* button = qobject_cast<TapArea*>(node.item);
     if (!button) return report_fault(fmt::format("{} is not a button", widget.name()));
     if (std::exchange(node.connected, true)) return;
-    QObject::connect(button, &TapArea::clicked, [this, widget] { waiting_.emplace_back(widget, WidgetNode::click); });
-    QObject::connect(button, &TapArea::downChanged, [this, widget, button] {
+    QObject::connect(button, &TapArea::clicked, &listener_,
+                     [this, widget] { waiting_.emplace_back(widget, WidgetNode::click); });
+    QObject::connect(button, &TapArea::downChanged, &listener_, [this, widget, button] {
         waiting_.emplace_back(widget, button->down() ? WidgetNode::press : WidgetNode::release);
     });
 }

@@ -69,6 +69,8 @@ private:
     std::vector<QPointer<QQuickItem>> doomed_;
     std::vector<std::pair<Widget, WidgetNode::Event>> waiting_;
     std::vector<Widget> pointer_watchers_;
+    // Ends the items' connections with the tree: what a Repeater made is deleted only later.
+    QObject listener_;
 };
 
 }  // namespace engine::detail

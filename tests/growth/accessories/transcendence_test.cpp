@@ -121,7 +121,11 @@ TEST_F(Transcendence, OnlyListedPlayersAreFavoured) {
     }
 }
 
-using AccessoryWindows = SceneTest;
+class AccessoryWindows : public SceneTest {
+protected:
+    // No timed shots, whose hits would use up scripted draws.
+    AccessoryWindows() { keys::autoAllow_time.set(1e6f); }
+};
 
 TEST_F(AccessoryWindows, AnItemClimbsAllFiveStepsAndAnnouncesEachTop) {
     player::set_equipment_level(player::piece::armour, 25);
