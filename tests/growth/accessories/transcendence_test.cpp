@@ -121,17 +121,13 @@ TEST_F(Transcendence, OnlyListedPlayersAreFavoured) {
     }
 }
 
-class AccessoryWindows : public SceneTest {
-protected:
-    // No timed shots, whose hits would use up scripted draws.
-    AccessoryWindows() { keys::autoAllow_time.set(1e6f); }
-};
+using AccessoryWindows = SceneTest;
 
 TEST_F(AccessoryWindows, AnItemClimbsAllFiveStepsAndAnnouncesEachTop) {
     player::set_equipment_level(player::piece::armour, 25);
     keys::diamond.set(360'000);
     keys::ruby.set(110);
-    enter_play();
+    enter_quiet_play();
     tap({"bt_game9"});
     EXPECT_FALSE(game->visible("trItem2Bt"));
     const std::pair<std::string, int> steps[] = {{"", 200}, {"2", 400}, {"3", 600}, {"4", 800}, {"5", 1200}};
@@ -153,7 +149,7 @@ TEST_F(AccessoryWindows, AnItemClimbsAllFiveStepsAndAnnouncesEachTop) {
 TEST_F(AccessoryWindows, ASwitchBelongsToItsItem) {
     keys::chowor_num(arrow).set(400);
     keys::chowor_num(bow).set(200);
-    enter_play();
+    enter_quiet_play();
     tap({"bt_game9", "tr3Item3Bt", "Tr3bt3_on", "tri3OkBt_5x(3)"});
     EXPECT_EQ(game->text("buy3MessageTr3nowEffect"), "관통 +400% (신화각성 OFF상태)");
     tap({"buy3MessageTr3Cancelbt", "tr2Item4Bt"});
@@ -164,7 +160,7 @@ TEST_F(AccessoryWindows, TheRingGoesFromEnhancementThroughTheSafetySwitchToAwake
     meet_ring_conditions();
     keys::pvp_intNowLv(8).set(24);
     keys::diamond.set(2 * player::accessory_level(25).price + 600'000);
-    enter_play();
+    enter_quiet_play();
     game->rolls({player::accessory_level(25).pro + 1, player::accessory_level(25).pro});
     tap({"bt_game9", "enhence2", "buyMessageOkbt2"});
     EXPECT_EQ(game->text("nowMessageStatus2"), "강화에 실패 하였습니다.");
@@ -185,7 +181,7 @@ TEST_F(AccessoryWindows, TheRingGoesFromEnhancementThroughTheSafetySwitchToAwake
 TEST_F(AccessoryWindows, TheGuaranteeOfferMovesOnAsStepsAreBought) {
     meet_ring_conditions();
     keys::chowor6_iap_step.set(5);
-    enter_play();
+    enter_quiet_play();
     tap({"bt_game9", "openHelpWin", "closeHelpWin", "trItem6Bt", "bt_cho6_iap_open"});
     EXPECT_EQ(keys::getHelp_equip.get(), 1);
     keys::chowor6_iap_step.set(6);

@@ -9,16 +9,12 @@ using namespace player;
 using testing::ElementsAre;
 using testing::StartsWith;
 
-class EquipmentWindows : public SceneTest {
-protected:
-    // No timed shots, so that gold stands still.
-    EquipmentWindows() { keys::autoAllow_time.set(1e6f); }
-};
+using EquipmentWindows = SceneTest;
 
 TEST_F(EquipmentWindows, APieceClimbsFromNothingToTheTop) {
     wallet::set_money(973'200'000'000);
     keys::diamond.set(4800);
-    enter_play();
+    enter_quiet_play();
     tap({"bt_game1", "window1Bt3"});
     EXPECT_EQ(game->text("Txt_nextName[2]"), "(다음 : 가죽털 장갑 +1강)");
     tap({"bt_window1_buy_tab3_item3"});
@@ -43,7 +39,7 @@ TEST_F(EquipmentWindows, APieceClimbsFromNothingToTheTop) {
 TEST_F(EquipmentWindows, StonesAreCheckedAndEveryAttemptClearsTheChoice) {
     keys::enhence_dia_cnt(2).set(1);
     keys::enhence_dia_cnt(1).set(0);
-    enter_play();
+    enter_quiet_play();
     std::vector<growth::Lack> lacks;
     growth::GameUpgradeTab1::gut1->open_shop.connect([&](growth::Lack lack) { lacks.push_back(lack); });
     tap({"bt_game1", "window1Bt3", "bt_window1_buy_tab3_item1", "sub_check2_1"});
@@ -59,7 +55,7 @@ TEST_F(EquipmentWindows, StonesAreCheckedAndEveryAttemptClearsTheChoice) {
 }
 
 TEST_F(EquipmentWindows, TheBackKeyTakesTheSubWindowWithItsParent) {
-    enter_play();
+    enter_quiet_play();
     tap({"bt_game1", "window1Bt3", "bt_window1_buy_tab3_item1"});
     game->back();
     EXPECT_FALSE(game->visible("sub_window"));
@@ -72,7 +68,7 @@ TEST_F(EquipmentWindows, StoredLevelsAreNeitherWipedNorCorrected) {
     keys::pvp_intNowLv(piece::shoes).set(-3);
     keys::pvp_intNowRevLv(piece::shoes).set(-1);
     keys::pvp_intNowLv(piece::ring).set(-1);
-    enter_play();
+    enter_quiet_play();
     tap({"bt_game1", "window1Bt3"});
     EXPECT_EQ(game->text("Txt_nowName[5]"), "다이아 활 +5강");
     EXPECT_EQ(game->text("Txt_nowName[3]"), "기본 신발");
@@ -88,7 +84,7 @@ TEST_F(EquipmentWindows, DragonPiecesReplaceThePlainOnes) {
     set_equipment_level(piece::armour, 7);
     keys::dungeon_dragon_step(1).set(3);
     keys::dungeon1_dragon2_step.set(2);
-    enter_play();
+    enter_quiet_play();
     tap({"bt_game9"});
     EXPECT_EQ(game->text("cur_pvp_equip_txt_1"), "청동 갑옷 +2");
     EXPECT_EQ(game->text("txt_item2_dra"), "용의투구 각성+2강");
@@ -98,7 +94,7 @@ TEST_F(EquipmentWindows, DragonPiecesReplaceThePlainOnes) {
 
 TEST_F(EquipmentWindows, TheWindowsFollowAGrantedPass) {
     for (const int each : {piece::armour, piece::helmet, piece::arrow}) set_equipment_level(each, 25);
-    enter_play();
+    enter_quiet_play();
     tap({"bt_game9", "bt_enhence_pass", "click_tab(2)"});
     EXPECT_EQ(game->text("txt_message"), "(투구, 갑옷, 활, 화살)\n4종 장비가 25LV MAX일 경우\n구매 가능한 상품입니다.");
     set_equipment_level(piece::bow, 25);
@@ -115,7 +111,7 @@ TEST_F(EquipmentWindows, TheWindowsFollowAGrantedPass) {
 }
 
 TEST_F(EquipmentWindows, TheWarehouseCountsAndBreaksABar) {
-    enter_play();
+    enter_quiet_play();
     keys::pvp_key.set(0);
     keys::enhence_dia_cnt(1).set(1000);
     tap({"bt_warehouse"});

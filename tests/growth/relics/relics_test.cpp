@@ -113,7 +113,7 @@ class RelicWindows : public SceneTest {
 protected:
     void start_a_draw() {
         keys::diamond.set(5000);
-        enter_play();
+        enter_quiet_play();
         tap({"bt_package5", "package_win5_garcharBt", "package_win5_sub1_gacharBt"});
     }
 
@@ -125,7 +125,6 @@ protected:
 };
 
 TEST_F(RelicWindows, ASpinIsPaidOnceHoldsItsWindowAndAwardsOnce) {
-    keys::autoAllow_time.set(1e6f);
     start_a_draw();
     game->rolls({3});
     tap({"package_win5_sub1_gacharBt", "package_win5_sub1_closeBt"});
@@ -157,13 +156,13 @@ TEST_F(RelicWindows, LeavingOrQuittingDuringASpinStillAwards) {
 TEST_F(RelicWindows, ADrawThatACrashLeftOwingIsAwardedOnReturn) {
     keys::diamond.set(1000);
     ASSERT_FALSE(pay_for_draw(C));
-    enter_play();
+    enter_quiet_play();
     EXPECT_EQ(relics_of(C), 1);
 }
 
 TEST_F(RelicWindows, EveryGradeCanBeDrawnAndBought) {
     open_all_grades();
-    enter_play();
+    enter_quiet_play();
     keys::artifact_isMax(SS).set(1);
     fund({100'000'000, 2'500'000'000'000'000'000, 10'000});
     tap({"bt_package5"});
