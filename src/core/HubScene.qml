@@ -123,7 +123,7 @@ Item {
         spacing: 8
 
         MenuButton {
-            objectName: "bt_guide"
+            objectName: "openWindow"
             visible: false
             color: Theme.chosen
             source: "emoji/compass"

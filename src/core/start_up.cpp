@@ -76,7 +76,7 @@ void convert_arena_packages() {
         while (links >= 1 && links < 10 && arena_package(links + 1).exists()) ++links;
         pvp_point_chck.set(links);
     }
-    player::pvpPointStep();
+    if (!nowPvpScore.exists()) player::pvpPointStep();
 
     if (pvp_dia_step.exists()) return;
     pvp_rwd_step.init(isBuyed_pvp(2).exists() ? 2 : 1);

@@ -97,7 +97,8 @@ private:
     void fit() {
         const qreal scale = std::min(window->width() / qreal{canvas_size.x}, window->height() / qreal{canvas_size.y});
         if (scale <= 0) return;
-        const QSize size = (QSizeF(canvas_pixels) * scale).toSize();
+        // Rounded down, so that no sliver of the world shows beside the widgets.
+        const QSize size(static_cast<int>(canvas_size.x * scale), static_cast<int>(canvas_size.y * scale));
         const QPoint corner((window->width() - size.width()) / 2, (window->height() - size.height()) / 2);
         canvas->setScale(scale);
         canvas->setPosition(corner);

@@ -81,6 +81,8 @@ struct Feature {
     std::vector<Command> commands;
     // Runs at every start once all tables exist, to put in what the server begins with.
     std::function<void(State&)> seed;
+    // Sees every request that any feature has accepted, in the same transaction.
+    std::function<void(State&, std::string_view path, const Query&)> overhear;
 };
 
 // A constant of this type in a file makes its feature part of the server.

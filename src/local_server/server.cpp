@@ -22,6 +22,15 @@ bool takes(const Command& command, std::size_t given) {
     return given >= needed && given <= words.size();
 }
 
+std::string serve(const Endpoint& endpoint, State& state, const Query& query) {
+    std::string reply = endpoint.answer(state, query);
+    for (const Feature& feature : features()) {
+        // Some endpoints refuse a wrong Key in words.
+        if (feature.overhear && reply != "hack") feature.overhear(state, endpoint.path, query);
+    }
+    return reply;
+}
+
 }  // namespace
 
 Server::Server(const std::string& folder, std::function<base::DateTime()> clock) try
@@ -53,7 +62,7 @@ Server::Answer Server::answer(std::string_view target) {
             const auto endpoint = std::ranges::find(feature.endpoints, path, &Endpoint::path);
             if (endpoint == feature.endpoints.end()) continue;
             const Query query(target.substr(std::min(mark + 1, target.size())));
-            return {200, with_state([&](State& state) { return endpoint->answer(state, query); })};
+            return {200, with_state([&](State& state) { return serve(*endpoint, state, query); })};
         }
         return {404, "no such endpoint"};
     } catch (const Refusal& refusal) {

@@ -22,7 +22,7 @@ void derive_growth_values() {
 
 void pvpPointStep() {
     const int packages = keys::pvp_point_chck.get();
-    if (keys::nowPvpScore.exists() || packages < 0 || packages > 10) return;
+    if (packages < 0 || packages > 10) return;
     keys::nowPvpScore.set(std::max(0, packages - 1));
     keys::seltedPvpScore.set(keys::nowPvpScore.get());
 }

@@ -14,7 +14,7 @@ float auto_fire_period(int level);
 
 // Writes the critical, fever and auto-fire values of every item that is above its first level.
 void derive_growth_values();
-// Creates the arena's score step from the count of bought packages, if it is missing.
+// Sets the arena's score step from the count of bought packages.
 void pvpPointStep();
 // Creates the gold, the diamonds and the stones, if they are missing.
 void create_missing_currencies();

@@ -26,6 +26,12 @@ const RelicGrade& relic_grade(int grade) {
     return grades.at(grade - 1);
 }
 
+std::vector<engine::Key<int>> relic_keys(int grade) {
+    std::vector<engine::Key<int>> all;
+    for (int kind = 0; kind < relic_grade(grade).kinds; ++kind) all.push_back(keys::artifact_cnt(grade, kind));
+    return all;
+}
+
 int relic_count(int grade, int kind) {
     return keys::artifact_cnt(grade, kind).get();
 }

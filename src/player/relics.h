@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/key.h"
+
 namespace player {
 
 // The grades of relics, numbered as the relic window's tabs.
@@ -20,6 +22,8 @@ struct RelicGrade {
 };
 
 const RelicGrade& relic_grade(int grade);
+// The count keys of all its kinds.
+std::vector<engine::Key<int>> relic_keys(int grade);
 
 int relic_count(int grade, int kind);
 // Whether every kind of the grade has at least that count.
