@@ -136,6 +136,11 @@ Item {
                 visible: false
                 source: "emoji/sports-medal"
                 text: "전직 " + (index + 1)
+
+                Item {
+                    objectName: index < 20 ? "bt_package10_" + (index + 1) : ""
+                    anchors.fill: parent
+                }
             }
         }
         MenuButton {
@@ -143,6 +148,14 @@ Item {
             source: "emoji/crown"
             text: "승급"
         }
+    }
+    MenuButton {
+        objectName: "getRank"
+        x: 1184
+        y: 428
+        visible: false
+        source: "emoji/trophy"
+        text: "순위"
     }
     MenuButton {
         objectName: "bt_attdChk"

@@ -48,7 +48,8 @@ void overhear(State& state, std::string_view path, const Query& query) {
     const auto fields = overheard.find(path);
     if (fields == overheard.end()) return;
     for (const std::string& field : fields->second) {
-        if (query.has(field) && base::parse<std::int64_t>(query.text(field))) remember(state, query.id(), field, query.text(field));
+        if (query.has(field) && base::parse<std::int64_t>(query.text(field)))
+            remember(state, query.id(), field, query.text(field));
     }
 }
 
@@ -62,7 +63,8 @@ std::string is_restore_due(State& state, const Query& query) {
 std::int64_t own_restore(State& state, const Query& query) {
     query.check_key("dia");
     const std::int64_t number = query.number("loadID");
-    if (state.db.text("SELECT id FROM restores WHERE number = ?", {number}, "\n") != query.id()) throw Refusal("no such restore");
+    if (state.db.text("SELECT id FROM restores WHERE number = ?", {number}, "\n") != query.id())
+        throw Refusal("no such restore");
     return number;
 }
 
@@ -87,13 +89,15 @@ void unmark(State& state, const std::string& id) {
 }
 
 Endpoint step(const char* path, std::string_view layout) {
-    return {path, [layout](State& state, const Query& query) { return fill(state, own_restore(state, query), layout); }};
+    return {path,
+            [layout](State& state, const Query& query) { return fill(state, own_restore(state, query), layout); }};
 }
 
 // Only the last step clears the mark, so a chain that broke starts again at the next visit to the hub.
 std::string last_step(State& state, const Query& query) {
     const std::int64_t restore = own_restore(state, query);
-    std::string reply = fill(state, restore,
+    std::string reply = fill(
+        state, restore,
         "dun1_ticket,dun1_stone,dun1_effect,dun1_stage,dun1_dragon,dun1_piece,dun2_ticket,dun2_stone,dun2_effect,"
         "dun2_stage,dun2_dragon,dun2_piece,choDun1_ticket_cnt,choDun2_ticket_cnt,dun1_dragon2,dun3_ticket,dun3_stone,"
         "dun3_effect,dun3_piece,dun3_garchar_grade,dun3_garchar_cnt,dun3_garchar_ticket,dun3_itemlist,cho_dun4_ticket,"
@@ -131,27 +135,29 @@ const Registration registration({
               "CREATE TABLE IF NOT EXISTS restores (number INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT UNIQUE NOT NULL);"
               "CREATE TABLE IF NOT EXISTS snapshots (restore INTEGER, field TEXT, value TEXT NOT NULL,"
               " PRIMARY KEY (restore, field))",
-    .endpoints = {
-        {"quorvel_insert_datasave22_7.php", save},
-        {"quorvel_insert_itemLv.php", accept},
-        {"chk_package_date.php", todays_date},
-        {"quorvel_isLoad.php", is_restore_due},
-        step("quorvel_loadData2.php", "girl1,girl2,tank,fly,girl1_lv,girl2_lv,tank_lv,fly_lv,angel,angel_colltime,angel_power"),
-        step("quorvel_load2Data2_9.php",
-             "inapp,money,dia,quorvel_lv,allow_lv,quorvel_step,pet1_lv,pet2_lv,item1_lv,item2_lv,item3_lv,item4_lv,"
-             "item5_lv,item6_lv,item7_lv,item8_lv,boss_stage_now,pet3_lv,pet4_lv,gold_money,pet5_lv,pet6_lv,ruby,"
-             "pet7_lv,pet8_lv,mode1_stage,quorvel_incre_step"),
-        step("quorvel_loadData_u4.php", "art_c.art_b.art_a.art_s.art_ss.art_u.art_sss.art_L.art_m"),
-        step("quorvel_load4Data4.php",
-             "autoclick1,autoclick2,autoclick3,speedenhence,noads1,noads2,pvp1,pvp2,pvp2_1,pvp2_2,pvp3_1,pvp3_2,pvp4,"
-             "pvp5,gold2,noads3,dun1_package,dun2_package,cho_dun1_package"),
-        step("quorvel_loadData_new2_8.php",
-             "intNowLv3,intNowLv4,intNowLv5,intNowLv6,intNowLv7.pvp_key.pvp_stone1.pvp_stone2."
-             "chowor1_lv,chowor2_lv,chowor3_lv,chowor4_lv,chowor6_lv.event1_ticket_cnt,event2_ticket_cnt,"
-             "event3_ticket_cnt,pvp_rwd_step,chowor6_iap_step,gold_step,guide_num,pvp_dia_step,pvp_point_chck"),
-        {"quorvel_load6Data_new2_11.php", last_step}},
+    .endpoints =
+        {{"quorvel_insert_datasave22_7.php", save},
+         {"quorvel_insert_itemLv.php", accept},
+         {"chk_package_date.php", todays_date},
+         {"quorvel_isLoad.php", is_restore_due},
+         step("quorvel_loadData2.php",
+              "girl1,girl2,tank,fly,girl1_lv,girl2_lv,tank_lv,fly_lv,angel,angel_colltime,angel_power"),
+         step("quorvel_load2Data2_9.php",
+              "inapp,money,dia,quorvel_lv,allow_lv,quorvel_step,pet1_lv,pet2_lv,item1_lv,item2_lv,item3_lv,item4_lv,"
+              "item5_lv,item6_lv,item7_lv,item8_lv,boss_stage_now,pet3_lv,pet4_lv,gold_money,pet5_lv,pet6_lv,ruby,"
+              "pet7_lv,pet8_lv,mode1_stage,quorvel_incre_step"),
+         step("quorvel_loadData_u4.php", "art_c.art_b.art_a.art_s.art_ss.art_u.art_sss.art_L.art_m"),
+         step("quorvel_load4Data4.php",
+              "autoclick1,autoclick2,autoclick3,speedenhence,noads1,noads2,pvp1,pvp2,pvp2_1,pvp2_2,pvp3_1,pvp3_2,pvp4,"
+              "pvp5,gold2,noads3,dun1_package,dun2_package,cho_dun1_package"),
+         step("quorvel_loadData_new2_8.php",
+              "intNowLv3,intNowLv4,intNowLv5,intNowLv6,intNowLv7.pvp_key.pvp_stone1.pvp_stone2."
+              "chowor1_lv,chowor2_lv,chowor3_lv,chowor4_lv,chowor6_lv.event1_ticket_cnt,event2_ticket_cnt,"
+              "event3_ticket_cnt,pvp_rwd_step,chowor6_iap_step,gold_step,guide_num,pvp_dia_step,pvp_point_chck"),
+         {"quorvel_load6Data_new2_11.php", last_step}},
     .commands = {{"restore", "OLD_NICKNAME [NEW_NICKNAME]",
-                  "Marks a restore: the new nickname, or else the old one itself, gets the old one's backup.", mark_restore}},
+                  "Marks a restore: the new nickname, or else the old one itself, gets the old one's backup.",
+                  mark_restore}},
     .overhear = overhear,
 });
 

@@ -32,6 +32,7 @@ constexpr Entry entries[] = {
     {"names/game_master", &Settings::game_master, Kind::text},
     {"names/favoured_ids", &Settings::favoured_ids, Kind::text},
     {"names/inner_favoured_ids", &Settings::inner_favoured_ids, Kind::text},
+    {"support/contact", &Settings::support_contact, Kind::text},
 };
 
 void assign(Settings& settings, const std::string& name, std::string value, const std::string& where) {

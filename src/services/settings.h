@@ -18,6 +18,7 @@ struct Settings {
     // Nicknames, separated by commas, whose ring rolls are now and then lifted to the top.
     std::string favoured_ids;
     std::string inner_favoured_ids;
+    std::string support_contact;
 };
 
 // Of the running game.

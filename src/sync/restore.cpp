@@ -25,11 +25,13 @@ engine::Routine Restore::isLoad() {
 engine::Routine Restore::load_data(std::string loadID) {
     win_dataLoading.show();
     for (int step = 1; step <= restore_step_count; ++step) {
-        txt_dataLoading.set_text(fmt::format("데이터 복구중입니다...\n잠시만 기다려주세요.({}/{})", step - 1, restore_step_count));
+        txt_dataLoading.set_text(
+            fmt::format("데이터 복구중입니다...\n잠시만 기다려주세요.({}/{})", step - 1, restore_step_count));
         // The second step changes them.
         const int diamonds = wallet::diamonds();
         core::Request request(restore_endpoint(step));
-        const auto reply = co_await request.id().add("dia", diamonds).add("loadID", loadID).add("kind", step).key(diamonds).send();
+        const auto reply =
+            co_await request.id().add("dia", diamonds).add("loadID", loadID).add("kind", step).key(diamonds).send();
         if (!reply || !apply_restore_step(step, *reply)) co_return finish("데이터 복구에 실패하였습니다.");
     }
     stats::isReDataType();

@@ -101,7 +101,12 @@ void pvpRec(Reading& reply) {
     for (int piece = player::piece::armour; piece <= player::piece::bow; ++piece) {
         const int level = Reading::number(reply.text());
         if (level < 0 || level > player::top_equipment_level) throw BadReply();
-        reply.later([=] { PVPREC(piece, level); });
+        // A restored armour has the bare table value, and any other piece at level 0 keeps the statistic it had.
+        if (level > 0 || piece == player::piece::armour) {
+            reply.later([=] { player::set_equipment_level(piece, level, level > 0 ? 0 : player::base_hp); });
+        } else {
+            reply.set({pvp_intNowLv(piece), pvp_intNowRevLv(piece)}, 0);
+        }
     }
     reply.columns({"item7_lv", "item8_lv"});
 }
@@ -114,8 +119,8 @@ void currencies_and_levels(Reading& reply) {
     reply.one({allow_Lv, intNowLv(player::growth_item::arrow)});
     for (const auto& key : {quorvel_step, pet1_cnt(1), pet1_cnt(2)}) reply.one({key});
     pvpRec(reply);
-    for (const auto& key : {max_stage, pet1_cnt(3), pet1_cnt(4), gold_money, pet1_cnt(5), pet1_cnt(6), ruby, pet1_cnt(7),
-                            pet1_cnt(8), mode1_stage, quorvel_incre_step}) {
+    for (const auto& key : {max_stage, pet1_cnt(3), pet1_cnt(4), gold_money, pet1_cnt(5), pet1_cnt(6), ruby,
+                            pet1_cnt(7), pet1_cnt(8), mode1_stage, quorvel_incre_step}) {
         reply.one({key});
     }
     reply.later([] {
@@ -164,7 +169,8 @@ void packages(Reading& reply) {
     for (int link = 2; link <= 7; ++link) flag({arena_package(link)});
     flag({isBuyed_pack_gold2});
     flag({isBuyed_noads(3)});
-    for (const int dungeon : {1, 2}) flag({dungeon_skill_auto(dungeon), dungeon_skill_time(dungeon), dungeon_skill_stone(dungeon)});
+    for (const int dungeon : {1, 2})
+        flag({dungeon_skill_auto(dungeon), dungeon_skill_time(dungeon), dungeon_skill_stone(dungeon)});
     flag({cho_dun_package(1)});
 }
 
@@ -186,15 +192,18 @@ void growth_and_tickets(Reading& reply) {
 }
 
 void dungeons(Reading& reply) {
-    reply.columns({"dun1_ticket", "dun1_stone", "dun1_effect", "dun1_stage", "dun1_dragon", "dun1_piece",
-                   "dun2_ticket", "dun2_stone", "dun2_effect", "dun2_stage", "dun2_dragon", "dun2_piece",
-                   "choDun1_ticket_cnt", "choDun2_ticket_cnt", "dun1_dragon2", "dun3_ticket", "dun3_stone", "dun3_effect",
-                   "dun3_piece", "dun3_garchar_grade", "dun3_garchar_cnt", "dun3_garchar_ticket", "dun3_itemlist",
-                   "cho_dun4_ticket", "cho_dun4_stone", "cho_dun4_piece", "cho_dun4_step", "quorvel_incre_ticket_cnt"});
+    reply.columns({"dun1_ticket",        "dun1_stone",          "dun1_effect",   "dun1_stage",
+                   "dun1_dragon",        "dun1_piece",          "dun2_ticket",   "dun2_stone",
+                   "dun2_effect",        "dun2_stage",          "dun2_dragon",   "dun2_piece",
+                   "choDun1_ticket_cnt", "choDun2_ticket_cnt",  "dun1_dragon2",  "dun3_ticket",
+                   "dun3_stone",         "dun3_effect",         "dun3_piece",    "dun3_garchar_grade",
+                   "dun3_garchar_cnt",   "dun3_garchar_ticket", "dun3_itemlist", "cho_dun4_ticket",
+                   "cho_dun4_stone",     "cho_dun4_piece",      "cho_dun4_step", "quorvel_incre_ticket_cnt"});
     // The list of spirits stops one short of the top grade.
     reply.later([] {
         constexpr int top_grade = 52;
-        if (dungeon3_effect_step.get() == top_grade && dungeon3_effect(top_grade).get() < 1) dungeon3_effect(top_grade).set(1);
+        if (dungeon3_effect_step.get() == top_grade && dungeon3_effect(top_grade).get() < 1)
+            dungeon3_effect(top_grade).set(1);
     });
 }
 

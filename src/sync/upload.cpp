@@ -50,8 +50,12 @@ void item_upgra_Tracking() {
 engine::Routine chk_package_date(engine::Controller&) {
     enum Tab : int { daily = 1, weekly, monthly };
     const int diamonds = wallet::diamonds();
-    const auto reply =
-        co_await core::Request("chk_package_date.php").id().add("diamond", diamonds).add("kind", "day").key(diamonds).send();
+    const auto reply = co_await core::Request("chk_package_date.php")
+                           .id()
+                           .add("diamond", diamonds)
+                           .add("kind", "day")
+                           .key(diamonds)
+                           .send();
     if (!reply || reply->size() < 10 || *reply == keys::package_Date.get()) co_return;
 
     // Any separators will do, and whatever follows the day is not read.

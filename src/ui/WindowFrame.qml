@@ -6,6 +6,7 @@ Modal {
     id: window
 
     property alias title: titleLabel.text
+    property alias titleName: titleLabel.objectName
     // The objectName of the close button; with none there is no button.
     property string closeName: ""
     property alias frameWidth: frame.width

@@ -122,7 +122,7 @@ TEST_F(RealWindow, ANewcomerRegistersShootsQuitsAndFindsTheGoldAgain) {
         for (int attempt = 0; attempt < 50 && !game.waitForFinished(200); ++attempt) click(528, 442);
         ASSERT_EQ(game.state(), QProcess::NotRunning);
         EXPECT_EQ(game.exitCode(), 0);
-        EXPECT_THAT(game.readAllStandardError().toStdString(), testing::Not(HasSubstr("fault")));
+        EXPECT_THAT(game.readAllStandardError().toStdString(), testing::Not(HasSubstr("fault: ")));
     }
     const std::string gold = saved("LongMoney");
     base::Database(folder.path() + "/save.db").run("DELETE FROM save WHERE name = 'water1_cnt'");

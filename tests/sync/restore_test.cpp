@@ -38,8 +38,9 @@ TEST_F(Backup, TheUploadHas111KeysAndThreeKindsOfFlag) {
     EXPECT_THAT(sent, testing::StartsWith("quorvel_insert_datasave22_7.php?id=%EA%B6%81%EC%88%98&dia=0&ruby=-5&"));
     EXPECT_THAT(sent, testing::EndsWith("&pvp_point_chck=0&Key=" + core::getMD5("궁수0")));
     const std::pair<const char*, std::string> values[] = {
-        {"autoclick1", "true"},     {"dun1_package", "false"},    {"angel", "1"},      {"angel_colltime", "0"},
-        {"art_sss", zeros(8) + ",4"}, {"art_m", zeros(4)}, {"dun3_itemlist", zeros(51, ".")}};
+        {"autoclick1", "true"},           {"dun1_package", "false"},    {"angel", "1"},
+        {"angel_colltime", "0"},          {"art_sss", zeros(8) + ",4"}, {"art_m", zeros(4)},
+        {"dun3_itemlist", zeros(51, ".")}};
     for (const auto& [name, value] : values) EXPECT_EQ(query_value(sent, name), value) << name;
     EXPECT_EQ(keys::chowor_num_on(6).get(), 0);
 }
@@ -55,8 +56,10 @@ TEST_F(Backup, TheServersDateResetsThePurchaseCounts) {
         for (int tab = 1; tab <= 3; ++tab) counts += std::to_string(keys::package_buy_cnt(tab, 6).get());
         return counts;
     };
-    const std::pair<const char*, const char*> visits[] = {{"2027-01-04 23:00:00", "111"}, {"2027-01-09", "011"},
-                                                          {"2027-01-15", "001"},          {"2027-02-01", "010"},
+    const std::pair<const char*, const char*> visits[] = {{"2027-01-04 23:00:00", "111"},
+                                                          {"2027-01-09", "011"},
+                                                          {"2027-01-15", "001"},
+                                                          {"2027-02-01", "010"},
                                                           {"2027-10-01", "000"}};
     for (const auto& [date, counts] : visits) {
         game->date(date);
@@ -84,7 +87,8 @@ TEST_F(Backup, ALateGameSaveReachesANewDeviceThroughTheRealServer) {
     // Every key of the wire format gets a value of its own, so that two fields cannot be swapped unnoticed.
     int next = 30;
     for (const backup::Column& column : backup::columns()) {
-        const bool counts = column.form == backup::Column::Form::numbers || column.form == backup::Column::Form::angel_level;
+        const bool counts =
+            column.form == backup::Column::Form::numbers || column.form == backup::Column::Form::angel_level;
         for (const auto& key : column.keys) key.set(counts ? ++next : 1);
     }
     for (int piece = 1; piece <= 6; ++piece) keys::pvp_intNowLv(piece).set(26 - piece);
@@ -93,7 +97,7 @@ TEST_F(Backup, ALateGameSaveReachesANewDeviceThroughTheRealServer) {
     keys::allow_Lv.set(15'000);
     keys::quorvelPassive_Lv.set(68);
     keys::fever_go_on.set(0);
-    wallet::set_money(5 * wallet::bar_value / 3);
+    wallet::set_money(wallet::bar_value + 12'345);
     game->load(core::scenes::play);
     game->step();
     keys::pvp_point_chck.set(10);
@@ -118,7 +122,8 @@ TEST_F(Backup, ALateGameSaveReachesANewDeviceThroughTheRealServer) {
             EXPECT_EQ(restored.at(std::string(key.name())), old_save.at(std::string(key.name()))) << key.name();
         }
     }
-    for (const char* key : {"LongMoney", "allow_Lv", "quorvelPassive_Lv"}) EXPECT_EQ(restored.at(key), old_save.at(key)) << key;
+    for (const char* key : {"LongMoney", "allow_Lv", "quorvelPassive_Lv"})
+        EXPECT_EQ(restored.at(key), old_save.at(key)) << key;
     EXPECT_EQ(keys::quorvel_HP_max.get(), 80'000);
     EXPECT_EQ(keys::pvp_intNowRevLv(6).get(), 4);
     EXPECT_EQ(keys::autoAllow_time.get(), 3);
@@ -159,7 +164,9 @@ TEST_F(Backup, ABadReplyAtAnyStepWritesNothingSaysSoAndIsTriedAgainLater) {
 TEST_F(Backup, NobodyElseIsServedARestore) {
     enter_hub();
     game->server().command({"restore", "궁수"});
-    EXPECT_EQ(game->server().answer("/quorvel_loadData2.php?id=x&dia=0&loadID=1&kind=1&Key=" + core::getMD5("x0")).status, 400);
+    EXPECT_EQ(
+        game->server().answer("/quorvel_loadData2.php?id=x&dia=0&loadID=1&kind=1&Key=" + core::getMD5("x0")).status,
+        400);
 }
 
 TEST_F(Backup, TheLayoutsLenienciesAndMends) {
@@ -168,7 +175,8 @@ TEST_F(Backup, TheLayoutsLenienciesAndMends) {
     EXPECT_EQ(keys::tab2_intNowLv(3).get(), 1);
 
     const auto second = [](const char* gold, const char* armour) {
-        return apply_restore_step(2, "0," + std::string(gold) + "," + zeros(6) + "," + armour + "," + zeros(7) + ",5000," + zeros(10));
+        return apply_restore_step(
+            2, "0," + std::string(gold) + "," + zeros(6) + "," + armour + "," + zeros(7) + ",5000," + zeros(10));
     };
     keys::quorvel_attack.set(77);
     EXPECT_FALSE(second("9223372036854775808", "0"));

@@ -1,0 +1,120 @@
+#include "menu/offers.h"
+
+#include <fmt/core.h>
+
+#include <array>
+
+#include "core/button_click.h"
+#include "core/selling.h"
+#include "core/sound_manager.h"
+#include "menu/package_goods.h"
+#include "menu/window_buttons.h"
+#include "player/keys.h"
+#include "player/relics.h"
+
+namespace keys {
+// Purchases of packages that are not on sale now.
+constexpr Key<int> package_1225_9_cnt{"package_1225_9_cnt"};
+constexpr Key<int> package_chu1_cnt{"package_chu1_cnt"};
+constexpr Key<int> package_chu1_2_cnt{"package_chu1_2_cnt"};
+}  // namespace keys
+
+namespace menu {
+namespace {
+
+using player::relic::SS;
+
+struct Package {
+    std::string_view button;
+    const char* product;
+    Goods goods;
+    std::string_view perk = {};
+};
+
+constexpr Goods gold_goods{.gold = 1'000'000'000'000, .diamonds = 3000};
+constexpr std::array<Package, 4> packages = {{
+    {"buyBt_package8_bt1", "package_gold1", gold_goods},
+    {"buyBt_package8_bt2", "package_gold2", gold_goods, "\n피버 종료 보너스 100배"},
+    {"buyBt_package7_bt1",
+     "package_cs_event1_2",
+     {.gold = 30'000'000'000, .diamonds = 10'000, .relic_grade = SS, .relics_of_each_kind = 3}},
+    {"buyBt_package7_bt2",
+     "package_cs_event2",
+     {.gold = 300'000'000'000, .diamonds = 500'000, .relic_grade = SS, .relics_of_each_kind = 20}},
+}};
+
+struct HolidayPage {
+    std::string_view page;
+    std::string_view count_label;
+    engine::Key<int> count;
+};
+
+constexpr int holiday_limit = 3;
+constexpr std::array<HolidayPage, 2> holiday_pages = {{
+    {"img_package_win1", "txt_package1_cnt", keys::package_chu1_cnt},
+    {"img_package_win1_2", "txt_package1_2_cnt", keys::package_chu1_2_cnt},
+}};
+
+bool lacks_a_support_unit() {
+    return !(keys::isBuyed_engel.exists() && keys::isBuyed_girl(1).exists() && keys::isBuyed_girl(2).exists() &&
+             keys::isBuyed_tank.exists() && keys::isBuyed_fly.exists());
+}
+
+}  // namespace
+
+Offers::Offers(engine::Widget opener, engine::Widget root) : Controller(root) {
+    const engine::Widget list = widget("win_offers");
+    opener.show();
+    opens(opener, list);
+    closes(widget("close_offers"), list);
+    for (const auto& [button, window, closer] : {std::array{"gold_bt", "package_win8", "bt_package_close8"},
+                                                 {"event_5m5d/openWin", "event_5m5d/window", "event_5m5d/closeWin"},
+                                                 {"event_8m8d/openWin", "event_8m8d/window", "event_8m8d/closeWin"},
+                                                 {"newyear_con/button", "newyear_con/window", "newyear_con/closeWin"},
+                                                 {"open_kingcho", "img_package_windows", "close_win"},
+                                                 {"open_popup", "event_popupCtler/obj_win", "closePopup"}}) {
+        opens(widget(button), widget(window));
+        closes(widget(closer), widget(window));
+    }
+    on_click("closePopup", [] { core::buttonClick::bc->alertWindow_isOpened = false; });
+    on_click("bojoNotShow/bt3", [this, list] {
+        core::play_button_sound();
+        list.hide();
+        support_units_wanted();
+    });
+    for (int idx = 0; idx < std::ssize(holiday_pages); ++idx) {
+        on_click(fmt::format("tab_click({})", idx), &Offers::tab_click, idx);
+    }
+    sell_packages();
+}
+
+void Offers::start() {
+    keys::package_1225_9_cnt.init();
+    for (const HolidayPage& page : holiday_pages) page.count.init();
+    tab_click(0);
+
+    const auto offer_while = [this](std::string_view name, bool (*on_sale)()) {
+        watch(on_sale, [on_sale, entry = widget(name)] { entry.set_visible(on_sale()); });
+    };
+    offer_while("bojoNotShow", lacks_a_support_unit);
+    offer_while("win_offers/newyear_con", [] { return keys::package_1225_9_cnt.get() < 1; });
+    offer_while("gold_offer", [] { return !keys::isBuyed_pack_gold2.exists(); });
+}
+
+void Offers::sell_packages() {
+    for (const Package& package : packages) {
+        core::sell(widget(package.button), package.product);
+        widget(fmt::format("{}_goods", package.button)).set_text(goods_text(package.goods).append(package.perk));
+    }
+}
+
+void Offers::tab_click(int idx) {
+    for (int i = 0; i < std::ssize(holiday_pages); ++i) {
+        const HolidayPage& page = holiday_pages[i];
+        widget(page.page).set_visible(i == idx);
+        widget(page.count_label).set_text(fmt::format("({}/{})", page.count.get(), holiday_limit));
+        widget(fmt::format("tab_click({})", i)).set("chosen", i == idx);
+    }
+}
+
+}  // namespace menu

@@ -1,0 +1,25 @@
+#include "menu/window_buttons.h"
+
+#include "core/sound_manager.h"
+
+namespace menu {
+namespace {
+
+void switches(const engine::Widget& button, engine::Widget window, bool visible) {
+    button.on_click([window, visible] {
+        core::play_button_sound();
+        window.set_visible(visible);
+    });
+}
+
+}  // namespace
+
+void opens(const engine::Widget& button, engine::Widget window) {
+    switches(button, window, true);
+}
+
+void closes(const engine::Widget& button, engine::Widget window) {
+    switches(button, window, false);
+}
+
+}  // namespace menu

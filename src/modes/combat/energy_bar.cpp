@@ -1,0 +1,20 @@
+#include "modes/combat/energy_bar.h"
+
+namespace combat {
+
+float bar_share(const engine::BigInt& damage, const engine::BigInt& hp) {
+    constexpr int steps = 100'000'000;
+    if (damage <= 0) return 0;
+    if (damage >= hp) return 1;
+    const engine::BigInt taken = damage * steps / hp;
+    return static_cast<float>(taken.get_si()) / static_cast<float>(steps);
+}
+
+bool EnergyBar::lower(float share) const {
+    const float left = value() - share;
+    const bool empty = left < 0.001f;
+    bar_.set_value(empty ? 0 : left);
+    return empty;
+}
+
+}  // namespace combat
