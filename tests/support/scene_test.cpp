@@ -29,10 +29,10 @@ void SceneTest::enter_play() {
 }
 
 void SceneTest::enter_quiet_play() {
-    keys::autoAllow_time.set(1e6f);
-    const std::int64_t gold = wallet::money();
     enter_play();
-    game->wait(2);
+    const std::int64_t gold = wallet::money();
+    tap({"setMode(1)"});
+    game->wait(1);
     wallet::set_money(gold);
 }
 
