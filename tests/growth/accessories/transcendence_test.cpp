@@ -168,7 +168,9 @@ TEST_F(AccessoryWindows, TheRingGoesFromEnhancementThroughTheSafetySwitchToAwake
     EXPECT_EQ(game->text("en_text2"), "반지 +25");
 
     game->rolls({996'000, 400, 2, 1'000'000, 500, 2, 720'000, 650, 1, 501});
-    tap({"buyMessageCancelbt2", "trItem6Bt", "buyMessageTr5Okbt", "buyMessageTr5Okbt", "closeSys_message"});
+    // The backup on the way in has switched the ring off.
+    tap({"buyMessageCancelbt2", "trItem6Bt", "Trbt6_off"});
+    tap({"buyMessageTr5Okbt", "buyMessageTr5Okbt", "closeSys_message"});
     EXPECT_EQ(game->text("buyMessageTr5nowEffect"), "<color=#FF0000FF>크리티컬 초월 데미지 +400%</color>");
     tap({"chowor_alert_on", "buyMessageTr5Okbt", "buyMessageTr5Okbt"});
     EXPECT_EQ(game->text("nowMessageStatus5"), "반지초월 +500% (MAX)");
