@@ -158,7 +158,7 @@ Item {
 
             Repeater {
                 model: [
-                    ["bt_sub4_myPowerBt", "emoji/flexed-biceps", "성장 안내"],
+                    ["bt_sub4_myPowerBt", "emoji/flexed-biceps", "나의 전투력"],
                     ["bt_sub5_saveBt", "emoji/floppy-disk", "저장/복구"],
                     ["bt_sub2_cafeBt", "emoji/hot-beverage", "공식 카페"],
                     ["reviewBt", "emoji/star", "리뷰"],

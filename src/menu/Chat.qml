@@ -6,15 +6,15 @@ import ui
 Item {
     id: chat
 
-    // The hub has only a narrow strip to spare.
+    // The hub has only a narrow strip to spare; the main play scene has a low one, under the arrows' path.
     property bool narrow: false
 
     objectName: "chatting_con"
-    x: narrow ? 102 : 400
-    y: narrow ? 146 : 256
+    x: narrow ? 102 : 384
+    y: narrow ? 146 : 446
     z: -1
-    width: narrow ? 282 : 500
-    height: narrow ? 388 : 340
+    width: narrow ? 282 : 600
+    height: narrow ? 388 : 164
 
     Panel {
         objectName: "win_chatting"
@@ -41,8 +41,8 @@ Item {
             objectName: "txt_explain"
             x: 12
             y: chat.narrow ? 62 : 6
-            width: chat.narrow ? chat.width - 20 : help.x - 18
-            height: chat.narrow ? 42 : 56
+            width: chat.width - 20
+            height: chat.narrow ? 42 : 22
             size: 16
             bold: false
             lineHeight: 1.2
@@ -52,7 +52,7 @@ Item {
             id: help
             objectName: "openHelp"
             x: chat.width - 124
-            y: 6
+            y: chat.narrow ? 6 : input.y
             width: 56
             height: 56
             text: "?"
@@ -60,7 +60,7 @@ Item {
         CloseButton {
             objectName: "closeChatting"
             x: chat.width - 64
-            y: 6
+            y: help.y
             width: 56
             height: 56
         }
@@ -90,13 +90,13 @@ Item {
             objectName: "message"
             x: 8
             y: chat.height - 64
-            width: chat.width - 92
+            width: chat.width - (chat.narrow ? 92 : 212)
             height: 56
             placeholder: "메시지 입력"
         }
         Button {
             objectName: "sendMessage"
-            x: chat.width - 80
+            x: input.x + input.width + 4
             y: input.y
             width: 72
             height: 56

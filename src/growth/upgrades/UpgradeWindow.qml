@@ -15,7 +15,7 @@ Item {
 
         header: [
             TabStrip {
-                captions: ["성장", "동료", "장비강화"]
+                captions: ["벨코르", "동료", "장비강화"]
                 names: ["window1Bt1", "window1Bt2", "window1Bt3"]
             },
             CurrencyLabel {

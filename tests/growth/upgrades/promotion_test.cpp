@@ -49,6 +49,7 @@ TEST_F(Promotion, ADrawSpendsATicketPaysAndIsReported) {
 TEST_F(Promotion, RefusalsComeInOrderAndSpendNothing) {
     keys::quorvel_step.set(139);
     enter_play();
+    game->wait(0.2);  // the chat opens, and would complain of the network too
     game->network(false);
     tap({"incre1_Bt", "open_win_try", "bt_try_ok"});
     EXPECT_EQ(game->text("txt_sts_rst"), core::no_network_text);
