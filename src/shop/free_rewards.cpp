@@ -116,6 +116,7 @@ std::vector<Card> FreeRewards::diamond_cards() {
     std::vector<Card> cards = {
         {.title = "동영상 광고",
          .picture = "emoji/clapper-board",
+         .detail = "광고 보기",
          .caption = "시청하기",
          .click = [this] { offer_diamond_video(); }},
         {.title = "페이스북 좋아요",
@@ -130,6 +131,7 @@ std::vector<Card> FreeRewards::diamond_cards() {
          .click = [this] { offer_site(Site::nowCafe); }},
         {.title = "새로운 선물",
          .picture = "emoji/wrapped-gift",
+         .detail = "곧 만나요!",
          .caption = "준비 중",
          .click = [this] { alertAdmob(not_updated_text); }},
     };
