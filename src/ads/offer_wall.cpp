@@ -79,9 +79,12 @@ engine::Routine CPI::fill_rows() {
     }
     for (int row = 0; row < std::ssize(cpi_list); ++row) {
         const std::string icon = cpi_list[row].Icon;
-        const engine::Reply file = co_await engine::get_bytes(services::is_web_link(icon) ? icon : at_service(icon));
+        const std::string address = services::is_web_link(icon) ? icon : at_service(icon);
+        const engine::Reply file = co_await engine::get_bytes(address);
         const std::string name = "offer/" + engine::md5_hex(file.value_or(""));
-        gameList[row].child("gameIcon").set_image(file && engine::define_image_from_file(name, *file) ? name : missing_icon);
+        gameList[row]
+            .child("gameIcon")
+            .set_image(file && engine::define_image_from_file(name, *file) ? name : missing_icon);
     }
 }
 
@@ -102,8 +105,9 @@ void CPI::pay_for_install() {
 }
 
 engine::Routine CPI::report_install(std::string package) {
-    const std::string query = fmt::format("GetList.php?Type=SetPoint&ID={}&MyPackage={}&User={}&Package={}", settings().cpi_id,
-                                          settings().package_id, keys::androidID.get(), escape_form(package));
+    const std::string query =
+        fmt::format("GetList.php?Type=SetPoint&ID={}&MyPackage={}&User={}&Package={}", settings().cpi_id,
+                    settings().package_id, keys::androidID.get(), escape_form(package));
     co_await engine::get_text(at_service(query));
     GetList();
 }

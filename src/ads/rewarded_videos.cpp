@@ -23,10 +23,12 @@ struct DailyReward {
 };
 
 const DailyReward* daily_reward(Placement placement) {
-    static constexpr DailyReward first{"quorvel_daily_reward_get.php", "quorvel_daily_reward_set.php",
-                                       "일일보상 수령가능 횟수를 초과하였습니다.\n 내일 다시 시도해주세요.(하루 1회 제한)"};
-    static constexpr DailyReward second{"quorvel_daily_reward_get2.php", "quorvel_daily_reward_set2.php",
-                                        "일일보상2 수령가능 횟수를 초과하였습니다.\n 내일 다시 시도해주세요.(하루 1회 제한)"};
+    static constexpr DailyReward first{
+        "quorvel_daily_reward_get.php", "quorvel_daily_reward_set.php",
+        "일일보상 수령가능 횟수를 초과하였습니다.\n 내일 다시 시도해주세요.(하루 1회 제한)"};
+    static constexpr DailyReward second{
+        "quorvel_daily_reward_get2.php", "quorvel_daily_reward_set2.php",
+        "일일보상2 수령가능 횟수를 초과하였습니다.\n 내일 다시 시도해주세요.(하루 1회 제한)"};
     return placement == Placement::daily_reward1 ? &first : placement == Placement::daily_reward2 ? &second : nullptr;
 }
 

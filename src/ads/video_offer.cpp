@@ -16,7 +16,8 @@ constexpr std::array hub_placements = {Placement::daily_reward1, Placement::dail
 VideoOffer::VideoOffer(engine::Widget root, Placement placement) : Controller(root), placement_(placement) {
     admob_video::Instance->add_offer(placement, *this);
     on_click("bt_Ok", &VideoOffer::bt_Ok);
-    for (const auto& [button, window] : {std::pair{"closeWin1", win_alert_message1}, {"closeWin2", win_alert_message}}) {
+    for (const auto& [button, window] :
+         {std::pair{"closeWin1", win_alert_message1}, {"closeWin2", win_alert_message}}) {
         on_click(button, [window = window] {
             core::play_button_sound();
             window.hide();

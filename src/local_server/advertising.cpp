@@ -53,7 +53,8 @@ std::int64_t second_of(const State& state) {
 }
 
 std::string video_started(State& state, const Query& query) {
-    state.db.run("REPLACE INTO video_views VALUES (?1, ?2, ?3, ?3)", {query.id(), query.number("show_cnt"), second_of(state)});
+    state.db.run("REPLACE INTO video_views VALUES (?1, ?2, ?3, ?3)",
+                 {query.id(), query.number("show_cnt"), second_of(state)});
     return "ok";
 }
 

@@ -18,9 +18,8 @@ std::string cool_down_text() {
 
 void chk_free_rwd_cnt::awake() {
     const auto count = [this](std::string_view name, ads::DailyCount daily) {
-        watch(daily.views, [daily, label = widget(name)] {
-            label.set_text(fmt::format("({}/{})", daily.views.get(), daily.cap));
-        });
+        watch(daily.views,
+              [daily, label = widget(name)] { label.set_text(fmt::format("({}/{})", daily.views.get(), daily.cap)); });
     };
     count("txt_cnt_freedia1", ads::free_gems1);
     count("txt_cnt_freedia2", ads::free_gems2);

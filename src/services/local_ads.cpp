@@ -71,9 +71,9 @@ void LocalAds::show(const std::string& placement, engine::Lifetime owner, std::f
         if (!owner.expired()) report(result);
     };
     if (!is_ready(placement) || supply().failing) return after(0, [tell] { tell(Result::failed); });
-    showing_ = Showing{.steps = video_steps,
-                       .early_exit = "ad_skip",
-                       .end = [tell](bool watched) { tell(watched ? Result::finished : Result::skipped); }};
+    showing_ = Showing{.steps = video_steps, .early_exit = "ad_skip", .end = [tell](bool watched) {
+                           tell(watched ? Result::finished : Result::skipped);
+                       }};
 }
 
 // Time stands still under the card, so everything here counts updates.

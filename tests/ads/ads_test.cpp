@@ -52,10 +52,9 @@ using DailyRewardRoll = RuleTest;
 TEST_F(DailyRewardRoll, PaysByBandAndTheTopTwoOnlyToSpenders) {
     const struct {
         int roll, spent, diamonds;
-    } cases[] = {{50, 0, 2'000},        {51, 0, 10'000},        {75, 0, 10'000},
-                 {76, 0, 20'000},       {90, 0, 20'000},        {91, 0, 60'000},
-                 {95, 0, 60'000},       {96, 50'000, 10'000},   {96, 50'001, 100'000},
-                 {99, 300'001, 100'000}, {100, 300'000, 10'000}, {100, 300'001, 2'000'000}};
+    } cases[] = {{50, 0, 2'000},        {51, 0, 10'000},        {75, 0, 10'000},        {76, 0, 20'000},
+                 {90, 0, 20'000},       {91, 0, 60'000},        {95, 0, 60'000},        {96, 50'000, 10'000},
+                 {96, 50'001, 100'000}, {99, 300'001, 100'000}, {100, 300'000, 10'000}, {100, 300'001, 2'000'000}};
     for (const auto& [roll, spent, diamonds] : cases) {
         keys::isInapp.set(spent);
         EXPECT_EQ(ads::getRanRwd(roll), diamonds) << roll;
@@ -235,7 +234,8 @@ TEST_F(Ads, TheOfferWallDistrustsItsList) {
     game->reply("GetList.php", "[]");
     tap({"window1Bt3", "window1Bt3_2", "a&User=b", "market_install", "market_back"});
     EXPECT_EQ(game->platform().device.last_link, "market://details?id=a%26User%3db");
-    EXPECT_EQ(std::ranges::count_if(game->requests(), [](auto& url) { return url.ends_with("Package=a%26User%3db"); }), 1);
+    EXPECT_EQ(std::ranges::count_if(game->requests(), [](auto& url) { return url.ends_with("Package=a%26User%3db"); }),
+              1);
 }
 
 TEST_F(Ads, BannerAndInterstitialAreForThoseWhoHaveNotPaid) {
