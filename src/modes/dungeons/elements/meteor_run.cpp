@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <cmath>
-
 #include "core/request.h"
 #include "core/sound_manager.h"
 #include "engine/random.h"
@@ -145,10 +143,7 @@ engine::Routine MeteorRun::startTimer() {
 void MeteorRun::heal() {
     obj_effect_engel.show();
     after(0.5, [this] { obj_effect_engel.hide(); });
-    if (myHP_max <= 0) return;
-    const engine::BigInt healed = myHP_max * (std::int64_t{keys::engel_power.get()} + 9) / 100;
-    const engine::BigInt ten_thousandths = healed * 10'000 / myHP_max;
-    enery_Bar.heal(static_cast<float>(std::nearbyint(ten_thousandths.get_d() / 10'000 * 100)) / 100);
+    enery_Bar.heal(combat::angel_heal_share(myHP_max));
 }
 
 void MeteorRun::end_run(bool cleared) {

@@ -29,7 +29,7 @@ std::string forge_help(const Forge& forge) {
     return text;
 }
 
-// The awakening forge is the third window of its side, and its buttons count from 17 where the others' do from 7.
+// Of the names of a forge's widgets.
 std::string stem_of(const Forge& forge) {
     return forge.awakens ? "{0}_3" : "{0}_2";
 }
