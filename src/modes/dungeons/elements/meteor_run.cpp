@@ -70,8 +70,9 @@ void MeteorRun::start() {
 }
 
 void MeteorRun::show_counts() {
-    for (const auto& [name, key] : {std::pair("now_key", element().tickets()), std::pair("now_stone", element().stones()),
-                                    std::pair("now_piece", element().pieces())}) {
+    for (const auto& [name, key] :
+         {std::pair("now_key", element().tickets()), std::pair("now_stone", element().stones()),
+          std::pair("now_piece", element().pieces())}) {
         watch(key, [label = widget(name), count = key] { label.set_text(fmt::format("x{}", count.get())); });
     }
 }
@@ -176,8 +177,8 @@ int MeteorRun::pay_reward() {
 
     std::string text = fmt::format("{}의 {} {}개 획득", element().name, kind_.boss ? "조각" : "제련석", paid);
     if (package) {
-        text += fmt::format("\n({} {}배획득 효과적용)",
-                            kind_.boss ? fmt::format("{}의조각", element().name) : "제련석", package_factor);
+        text += fmt::format("\n({} {}배획득 효과적용)", kind_.boss ? fmt::format("{}의조각", element().name) : "제련석",
+                            package_factor);
     }
     txt_rwd.set_text(text);
     return kind_.logs_bare_reward ? drawn : paid;
