@@ -30,6 +30,8 @@ constexpr Entry entries[] = {
     {"cross_promotion/package_id", &Settings::package_id, Kind::text},
     {"names/filtered_name", &Settings::filtered_name, Kind::text},
     {"names/game_master", &Settings::game_master, Kind::text},
+    {"names/favoured_ids", &Settings::favoured_ids, Kind::text},
+    {"names/inner_favoured_ids", &Settings::inner_favoured_ids, Kind::text},
     {"support/contact", &Settings::support_contact, Kind::text},
 };
 

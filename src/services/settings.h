@@ -15,6 +15,9 @@ struct Settings {
     std::string package_id = "game.quorvel";
     std::string filtered_name;
     std::string game_master;
+    // Nicknames, separated by commas, whose ring rolls are now and then lifted to the top.
+    std::string favoured_ids;
+    std::string inner_favoured_ids;
     std::string support_contact;
 };
 

@@ -28,6 +28,14 @@ void SceneTest::enter_play() {
     ASSERT_EQ(game->scene(), core::scenes::play);
 }
 
+void SceneTest::enter_quiet_play() {
+    enter_play();
+    const std::int64_t gold = wallet::money();
+    tap({"setMode(1)"});
+    game->wait(1);
+    wallet::set_money(gold);
+}
+
 void SceneTest::restart() {
     game.reset();
     game = std::make_unique<playtest::Driver>(playtest::Driver::Options{.data = folder.path()});
