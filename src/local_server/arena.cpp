@@ -17,7 +17,7 @@ namespace {
 using Statistics = std::map<std::string, std::string>;
 
 // The points from which degrees 1 to 21 are held. The game's grade window shows the same.
-constexpr std::array<std::int64_t, 21> thresholds = {0,   20,   50,   90,   140,  200,  280,  380,  500,  650, 820,
+constexpr std::array<std::int64_t, 21> thresholds = {0,    20,   50,   90,   140,  200,  280,  380,  500,  650, 820,
                                                      1000, 1200, 1450, 1700, 2000, 2300, 2650, 3000, 3500, 4000};
 constexpr int top_degree = thresholds.size();
 
@@ -66,7 +66,9 @@ Standing standing_of(State& state, const std::string& id) {
 
 // `grade` runs from 0, a rival whom a new hero can kill, to 59. He loses to those from about 4 on.
 Statistics rival_statistics(int grade) {
-    const auto grown = [grade](double first, double ratio) { return fmt::format("{:.0f}", first * std::pow(ratio, grade)); };
+    const auto grown = [grade](double first, double ratio) {
+        return fmt::format("{:.0f}", first * std::pow(ratio, grade));
+    };
     const int veteran = std::max(0, grade - 8);
     Statistics rival = {{"hp_max", grown(40, 1.33)},
                         {"def_max", grown(1, 1.25)},

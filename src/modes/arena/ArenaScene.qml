@@ -72,21 +72,8 @@ Item {
         source: "emoji/crossed-swords"
         text: "PVP 아레나"
     }
-    Panel {
-        x: 592
+    Countdown {
         y: 108
-        width: 96
-        height: 96
-        radius: 48
-        color: Theme.night
-        borderColor: Theme.chosen
-        borderWidth: 5
-
-        Label {
-            objectName: "timer"
-            anchors.fill: parent
-            size: 54
-        }
     }
     Label {
         objectName: "searching"
@@ -129,7 +116,7 @@ Item {
     }
     Verdict {
         objectName: "pvp_win_window"
-        color: Theme.chosen
+        color: Theme.sky
         picture: "emoji/trophy"
         text: "승리!"
     }

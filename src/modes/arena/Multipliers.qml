@@ -5,6 +5,8 @@ import ui
 Item {
     objectName: "Multipliers"
     anchors.fill: parent
+    // Its windows cover the information bar, whose own cover these labels.
+    z: gems.visible || points.visible ? Theme.zWindow : 0
 
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -52,6 +54,7 @@ Item {
         }
     }
     WindowFrame {
+        id: gems
         objectName: "nowDiamul_message_win"
         titleName: "nowDiamul_message_title_txt"
         frameWidth: 680
@@ -73,6 +76,7 @@ Item {
         }
     }
     WindowFrame {
+        id: points
         objectName: "nowPointmul_message_win"
         title: "승리 점수 배수"
         frameWidth: 830

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "modes/combat/bowman.h"
 #include "modes/arena/hitbox.h"
+#include "modes/combat/bowman.h"
 #include "modes/combat/shooter.h"
 
 namespace arena {

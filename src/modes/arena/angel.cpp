@@ -23,7 +23,8 @@ Angel::Angel(engine::Sprite group, combat::EnergyBar bar, engine::BigInt myMaxhp
     const engine::Sprite obj_engel =
         group.add({.name = "obj_engel", .image = "support/angel_wings", .height = 110, .at = {-9.2f, 2.9f}});
     obj_engel.add({.image = "support/girl?hair=#ffd95a&dress=#ffffff", .height = 110});
-    txt_engel = group.add({.name = "txt_engel", .text = countdown_text(period()), .text_size = 22, .at = {-9.2f, 1.8f}});
+    txt_engel =
+        group.add({.name = "txt_engel", .text = countdown_text(period()), .text_size = 22, .at = {-9.2f, 1.8f}});
     obj_effect_engel = group.add({.name = "obj_effect_engel",
                                   .image = "arena/heal",
                                   .at = {-8.5f, -1.1f},

@@ -80,8 +80,8 @@ Blow hit_hero(int size, const EnemyInfo& enemy) {
         size, {.critical = combat::critical_chance(enemy.necklace_level, enemy.ring_level, enemy.dragons(8)),
                .headshot = enemy.headShot - static_cast<float>(headshot_cut(own(5)))});
     const BigInt attack =
-        stats::opponent_base_attack(enemy.allowLv, enemy.quorvelLv, enemy.job, enemy.bow_transcendence) +
-        enemy.attack + enemy.pass;
+        stats::opponent_base_attack(enemy.allowLv, enemy.quorvelLv, enemy.job, enemy.bow_transcendence) + enemy.attack +
+        enemy.pass;
     const int ignored = static_cast<int>(enemy.def_dcre) + combat::defence_ignored(0, enemy.dragons(5));
     const BigInt defence = combat::pierced_defence(stats::total_defence(arena_form), ignored);
     const BigInt damage = combat::hit_damage(hit, attack, defence, enemy.bonuses(), own(7));

@@ -16,12 +16,18 @@ struct Range {
     float draw() const { return engine::random_float(from, to); }
 };
 
-const combat::BloodFade blood_fade = {
-    .step_seconds = 0.05f,
-    .steps = {{0.06f, 0.9f}, {0.065f, 0.8f}, {0.07f, 0.7f}, {0.075f, 0.6f}, {0.08f, 0.5f}, {0.085f, 0.5f},
-              {0.09f, 0.5f}, {0.095f, 0.4f}, {0.1f, 0.4f}},
-    .shortest_fade = 0.1f,
-    .longest_fade = 0.2f};
+const combat::BloodFade blood_fade = {.step_seconds = 0.05f,
+                                      .steps = {{0.06f, 0.9f},
+                                                {0.065f, 0.8f},
+                                                {0.07f, 0.7f},
+                                                {0.075f, 0.6f},
+                                                {0.08f, 0.5f},
+                                                {0.085f, 0.5f},
+                                                {0.09f, 0.5f},
+                                                {0.095f, 0.4f},
+                                                {0.1f, 0.4f}},
+                                      .shortest_fade = 0.1f,
+                                      .longest_fade = 0.2f};
 
 constexpr float trigger_width = 3;
 
@@ -97,8 +103,10 @@ void Hitbox::show_blow(const Blow& blow) const {
     const int kind = (hit.size > 1 ? 2 : 0) + (hit.critical ? 1 : 0);
     const Range x = side_.text_x[kind];
     combat::drift_text(scene(), combat::duel_hit_text(hit, amount_text(blow.damage)),
-                       small ? 0.3f : hit.critical ? 0.35f : 0.4f, {x.from, 1.5f},
-                       {x.to, 2 + 0.5f * static_cast<float>(kind)});
+                       small          ? 0.3f
+                       : hit.critical ? 0.35f
+                                      : 0.4f,
+                       {x.from, 1.5f}, {x.to, 2 + 0.5f * static_cast<float>(kind)});
 }
 
 }  // namespace arena

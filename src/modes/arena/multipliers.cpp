@@ -29,7 +29,8 @@ void align_package_flags(int step) {
 std::string next_gem_step_text(int index) {
     if (index == 0) return "(성장 패키지) PVP 오토기능 구매시\nPVP대전시 획득되는 보석이 x2배";
     if (index + 1 == std::ssize(gem_factors)) return "PVP 보석 배수 패키지는 현재 맥스입니다.";
-    return fmt::format("(성장 패키지) PVP 점수 패키지 {0} 구매시\nPVP 승리 보석 보상 {0}", times(gem_factors[index + 1]));
+    return fmt::format("(성장 패키지) PVP 점수 패키지 {0} 구매시\nPVP 승리 보석 보상 {0}",
+                       times(gem_factors[index + 1]));
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ public:
     explicit Fields(std::vector<std::string> fields) : fields_(std::move(fields)) {}
 
     bool good() const { return good_; }
-    std::string text(std::size_t at) { return checked(at < fields_.size() ? std::optional(fields_[at]) : std::nullopt); }
+    std::string text(std::size_t at) {
+        return checked(at < fields_.size() ? std::optional(fields_[at]) : std::nullopt);
+    }
     int whole(std::size_t at) { return checked(base::parse<int>(text(at))); }
     BigInt big(std::size_t at) { return checked(engine::parse_big(text(at))); }
     // For what the rules add and multiply in 32 bits.
@@ -41,7 +43,8 @@ private:
 
 Dragons Dragons::of_hero() {
     Dragons dragons;
-    for (int kind = 1; kind <= std::ssize(dragons.counts); ++kind) dragons.counts[kind - 1] = keys::pet1_cnt(kind).get();
+    for (int kind = 1; kind <= std::ssize(dragons.counts); ++kind)
+        dragons.counts[kind - 1] = keys::pet1_cnt(kind).get();
     return dragons;
 }
 

@@ -84,7 +84,8 @@ std::string WeeklyReward::goods_text() const {
     std::string text =
         fmt::format("+보석 {}개", diamonds < 1'000'000 ? base::with_commas(diamonds) : round_count(diamonds));
     if (rubies > 0) text += fmt::format(", +루비 {}개", round_count(rubies));
-    if (relic_sets > 0) text += fmt::format(", +{}급 아티펙트{}SET", player::relic_grade(relic_grade).letter, relic_sets);
+    if (relic_sets > 0)
+        text += fmt::format(", +{}급 아티펙트{}SET", player::relic_grade(relic_grade).letter, relic_sets);
     return text;
 }
 

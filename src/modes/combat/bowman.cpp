@@ -1,13 +1,10 @@
 #include "modes/combat/bowman.h"
 
-#include "modes/combat/layers.h"
-
 namespace combat {
 
 Bowman::Bowman(engine::Sprite group)
     : Controller(group), figure_(group.add({})), fallen_(group.add({.name = "spr_deadQuorvel_pvp", .visible = false})) {
     if (group.position().x > 0) group.set_scale({-1, 1});
-    group.add({.image = "combat/shadow", .height = 22, .at = {0, -1.85f}, .layer = layer::flying_arrows - 1});
 }
 
 void Bowman::stand(player::Job job) {

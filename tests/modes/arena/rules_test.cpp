@@ -48,8 +48,9 @@ TEST_F(ArenaRules, DragonsAddUpToAFigure) {
 }
 
 TEST_F(ArenaRules, TheBarMovesInWholePercent) {
-    const std::tuple<int, float, float> cases[] = {{500, 0, 0},           {501, 0.01f, 0.01f},    {2500, 0.02f, 0.02f},
-                                                   {54'500, 0.54f, 0.55f}, {57'500, 0.58f, 0.57f}, {900'000, 1, 1}};
+    const std::tuple<int, float, float> cases[] = {
+        {500, 0, 0},    {501, 0.01f, 0.01f}, {2500, 0.02f, 0.02f}, {54'500, 0.54f, 0.55f}, {57'500, 0.58f, 0.57f},
+        {900'000, 1, 1}};
     for (const auto& [damage, enemy, hero] : cases) {
         EXPECT_EQ(enemy_bar_loss(damage, 100'000), enemy) << damage;
         EXPECT_EQ(hero_bar_loss(damage, 100'000), hero) << damage;
@@ -104,8 +105,11 @@ TEST_F(ArenaRules, SpoilsFollowTheDegreesAndTheSteps) {
     struct Case {
         int own, enemy, point_step, gem_step, won, diamonds, lost;
     };
-    for (const Case& c : {Case{3, 7, 4, 0, 90, 5, -1}, {20, 18, 4, 6, 50, 75, -7}, {12, 20, 0, 1, 8, 20, -1},
-                          {5, 5, -3, -3, 5, 3, -5}, {16, 19, 99, 99, 400, 360, -2}}) {
+    for (const Case& c : {Case{3, 7, 4, 0, 90, 5, -1},
+                          {20, 18, 4, 6, 50, 75, -7},
+                          {12, 20, 0, 1, 8, 20, -1},
+                          {5, 5, -3, -3, 5, 3, -5},
+                          {16, 19, 99, 99, 400, 360, -2}}) {
         keys::seltedPvpScore.set(c.point_step);
         keys::pvp_dia_step.set(c.gem_step);
         EXPECT_EQ(spoils_of_win(c.own, c.enemy).points, c.won) << c.own;
