@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "modes/combat/layers.h"
+#include "modes/gold_target/support_units.h"
 #include "player/keys.h"
 
 namespace arena {
@@ -20,9 +21,7 @@ std::string countdown_text(int seconds) {
 
 Angel::Angel(engine::Sprite group, combat::EnergyBar bar, engine::BigInt myMaxhp, std::function<bool()> duel_over)
     : Controller(group), bar_(std::move(bar)), myMaxhp_(std::move(myMaxhp)), duel_over_(std::move(duel_over)) {
-    const engine::Sprite obj_engel =
-        group.add({.name = "obj_engel", .image = "support/angel_wings", .height = 110, .at = {-9.2f, 2.9f}});
-    obj_engel.add({.image = "support/girl?hair=#ffd95a&dress=#ffffff", .height = 110});
+    group.add({.name = "obj_engel", .image = gold_target::angel_image(), .height = 110, .at = {-9.2f, 2.9f}});
     txt_engel =
         group.add({.name = "txt_engel", .text = countdown_text(period()), .text_size = 22, .at = {-9.2f, 1.8f}});
     obj_effect_engel = group.add({.name = "obj_effect_engel",

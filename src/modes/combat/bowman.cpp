@@ -37,7 +37,7 @@ engine::Routine Bowman::shot_pose() {
 engine::Routine Bowman::quorvelDeadCut() {
     constexpr int last_frame = 12;
     figure_.body().hide();
-    fallen_.set_image(core::hero_image(job_, 1));
+    fallen_.set_image(core::falling_hero_image(job_));
     fallen_.show();
     for (int frame = 0;; ++frame) {
         const float share = static_cast<float>(frame) / last_frame;
