@@ -15,6 +15,7 @@ bool is_web_link(const std::string& url) {
 }
 
 void LocalDevice::open_link(const std::string& url) {
+    last_link = url;
     if (browser && is_web_link(url)) browser(url);
 }
 

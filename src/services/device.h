@@ -47,6 +47,8 @@ public:
     std::string address = "127.0.0.1";
     std::string device_id = "0000000000000000";
     std::set<std::string> installed;
+    // The link last asked for, also one that a desktop cannot open, such as a store page.
+    std::string last_link;
     std::function<void(const std::string&)> browser;
 
 private:

@@ -11,6 +11,12 @@ struct Settings {
     std::string store_page;
     std::string second_store_page;
     std::string forum_page;
+    std::string social_page;
+    // The store ids of the games that the shop recommends.
+    std::string recommended_game1 = "example.puzzle";
+    std::string recommended_game2 = "example.racing";
+    std::string recommended_game3 = "example.fishing";
+    std::string recommended_game4 = "example.space";
     std::string cross_promotion;
     std::string package_id = "game.quorvel";
     std::string filtered_name;
