@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -174,7 +175,12 @@ std::string escape_uri(std::string_view text) {
 }
 
 std::string escape_form(std::string_view text) {
-    return replace_all(escape(text, "-_.!*() "), " ", "+");
+    std::string escaped = replace_all(escape(text, "-_.~*() "), " ", "+");
+    // A form's codes are in lower case.
+    for (auto at = escaped.find('%'); at != std::string::npos; at = escaped.find('%', at + 1)) {
+        for (const auto digit : {at + 1, at + 2}) escaped[digit] = static_cast<char>(std::tolower(escaped[digit]));
+    }
+    return escaped;
 }
 
 std::string unescape(std::string_view text) {

@@ -214,8 +214,15 @@ Item {
             width: 104
             visible: false
             color: Theme.special
-            source: "emoji/amphora"
             text: "아티팩트"
+
+            Picture {
+                objectName: "obj_artifact"
+                x: 12
+                y: 5
+                width: 80
+                height: 48
+            }
         }
     }
 }

@@ -8,6 +8,10 @@
 
 namespace core {
 
+bool exchange_gold_bar() {
+    return wallet::money() < wallet::bar_value && wallet::break_bar();
+}
+
 get_money::get_money(engine::Widget root) : Controller(root) {
     on_click(scene().widget("gold_plus"), &get_money::chg_gold_open);
     on_click("chg_gold_close", &get_money::chg_gold_close);
@@ -30,7 +34,7 @@ void get_money::chg_gold_close() {
 }
 
 void get_money::chg_gold_button() {
-    if (wallet::money() >= wallet::bar_value || !wallet::break_bar()) return play_alert_sound();
+    if (!exchange_gold_bar()) return play_alert_sound();
     chg_gold_close();
 }
 

@@ -4,6 +4,9 @@
 
 namespace core {
 
+// Breaks one bar, unless there is none or the gold is worth a bar already.
+bool exchange_gold_bar();
+
 // Turns one gold bar back into gold by hand.
 class get_money : public engine::Controller {
 public:

@@ -52,6 +52,17 @@ int tier_of_level(int level) {
     return level / levels_per_tier + (level % levels_per_tier > 0 ? 1 : 0);
 }
 
+bool pieces_reach(int pieces, int level) {
+    for (int piece = 1; piece <= pieces; ++piece) {
+        if (equipment_level(piece) < level) return false;
+    }
+    return true;
+}
+
+bool items_transcend(int percent) {
+    return std::ranges::all_of(transcendence::items, [=](int item) { return keys::chowor_num(item).get() >= percent; });
+}
+
 int equipment_effect(int piece, int level) {
     const int strength = strengths[within_tables(level)];
     switch (piece) {

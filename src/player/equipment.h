@@ -14,7 +14,13 @@ enum : int { armour = 1, helmet, gloves, shoes, arrow, bow, necklace, ring };
 // What keys::chowor_num numbers; there is no 5.
 namespace transcendence {
 enum : int { armour = 1, helmet = 2, arrow = 3, bow = 4, ring = 6 };
+// All but the ring.
+inline constexpr std::array<int, 4> items = {armour, helmet, arrow, bow};
 inline constexpr std::array<int, 5> all = {armour, helmet, arrow, bow, ring};
+
+constexpr int piece_of(int item) {
+    return item <= helmet ? item : item == ring ? piece::ring : item - arrow + piece::arrow;
+}
 }  // namespace transcendence
 
 inline constexpr int top_equipment_level = 25;
@@ -26,6 +32,11 @@ int equipment_level(int piece);
 int equipment_tier(int piece);
 // 0 at level 0, 1 for levels 1 to 5, and so on to 5.
 int tier_of_level(int level);
+
+// Whether each of the first `pieces` pieces has at least that level.
+bool pieces_reach(int pieces, int level);
+// Whether armour, helmet, arrow and bow each have at least that transcendence value.
+bool items_transcend(int percent);
 
 // What one of the first six pieces gives at a level: HP, defence, evasion in percent, penetration or attack.
 // The gloves give `gloves_period`. A level outside 0..25 counts as the nearer end.

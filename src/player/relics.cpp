@@ -36,6 +36,13 @@ int relic_count(int grade, int kind) {
     return keys::artifact_cnt(grade, kind).get();
 }
 
+bool relics_reach(int grade, int count) {
+    for (int kind = 0; kind < relic_grade(grade).kinds; ++kind) {
+        if (relic_count(grade, kind) < count) return false;
+    }
+    return true;
+}
+
 std::vector<int> relic_kinds_below_cap(int grade) {
     const RelicGrade& row = relic_grade(grade);
     std::vector<int> kinds;

@@ -26,6 +26,8 @@ const RelicGrade& relic_grade(int grade);
 std::vector<engine::Key<int>> relic_keys(int grade);
 
 int relic_count(int grade, int kind);
+// Whether every kind of the grade has at least that count.
+bool relics_reach(int grade, int count);
 // The kinds that are still below the grade's cap.
 std::vector<int> relic_kinds_below_cap(int grade);
 

@@ -37,7 +37,7 @@ TEST(Text, DecimalsAreShortenedAndThenRoundedAwayFromZero) {
 
 TEST(Text, TheTwoEscapings) {
     EXPECT_EQ(escape_uri("a b&=+/#%가"), "a%20b&=+/%23%25%EA%B0%80");
-    EXPECT_EQ(escape_form("a b&=+/"), "a+b%26%3D%2B%2F");
+    EXPECT_EQ(escape_form("A b&=+/!~"), "A+b%26%3d%2b%2f%21~");
     EXPECT_EQ(unescape("%EA%B0%80+%zz%4"), "가+%zz%4");
 }
 

@@ -1,5 +1,7 @@
 #include "support/scene_test.h"
 
+#include "services/platform.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -28,9 +30,19 @@ void SceneTest::enter_play() {
     ASSERT_EQ(game->scene(), core::scenes::play);
 }
 
+void SceneTest::enter_quiet_play() {
+    enter_play();
+    const std::int64_t gold = wallet::money();
+    tap({"setMode(1)"});
+    game->wait(1);
+    wallet::set_money(gold);
+}
+
 void SceneTest::restart() {
     game.reset();
     game = std::make_unique<playtest::Driver>(playtest::Driver::Options{.data = folder.path()});
+    // They come by chance and take all taps.
+    game->platform().ad_supply.interstitials = false;
 }
 
 void SceneTest::tap(std::initializer_list<std::string> names) {

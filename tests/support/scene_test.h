@@ -38,6 +38,8 @@ protected:
     void enter_hub(const std::string& nickname = "궁수");
     // On into the main play scene, in the gold-target mode.
     void enter_play();
+    // The same in the stage mode, where a tap shoots no arrow: gold and scripted draws are left alone.
+    void enter_quiet_play();
     // Quits, and leaves the game ready to start again on the same save.
     void restart();
 

@@ -23,19 +23,7 @@ ListRow {
         width: row.height
         height: row.height
 
-        Panel {
-            x: 64
-            y: 64
-            width: 24
-            height: 24
-            color: Theme.sky
-
-            Label {
-                anchors.fill: parent
-                size: 17
-                text: "?"
-            }
-        }
+        HelpMark {}
     }
     Body {
         id: now

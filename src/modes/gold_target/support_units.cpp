@@ -29,6 +29,12 @@ void start_girl1_perf() {
 
 }  // namespace
 
+std::string angel_image() {
+    return engine::define_image("support/angel", [] {
+        return engine::Collage{{190, 190}, {{"support/angel_wings"}, {"support/girl?hair=#ffd95a&dress=#ffffff"}}};
+    });
+}
+
 struct SupportUnits::Pet {
     engine::SpriteSpec figure;
     engine::Key<int> bought;

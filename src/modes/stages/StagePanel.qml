@@ -72,9 +72,9 @@ Item {
     }
     Button {
         objectName: "auto_bt"
-        x: 545
-        y: 542
-        width: 190
+        x: 990
+        y: 548
+        width: 184
         source: "emoji/counterclockwise-arrows-button"
     }
     Blocker {

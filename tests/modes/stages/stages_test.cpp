@@ -1,4 +1,5 @@
 #include "modes/stages/stage_sheet.h"
+#include "player/equipment.h"
 #include "player/relics.h"
 #include "support/scene_test.h"
 
@@ -62,6 +63,13 @@ TEST_F(Stages, ANewHeroClearsTheFirstStageWhateverTheCounterAndTheGold) {
     EXPECT_GT(wallet::money(), 0);
     EXPECT_THAT(game->requests(), testing::Contains(testing::HasSubstr("&mode1_stage=2&Key=")));
     expect_tidy_screen();
+}
+
+TEST_F(Stages, EquipmentWinsAStageThatWasLost) {
+    enter_stages();
+    EXPECT_FALSE(wins(60));
+    player::set_equipment_level(player::piece::bow, player::top_equipment_level);
+    EXPECT_TRUE(wins(60));
 }
 
 TEST_F(Stages, HeroesWinTheirOwnStagesAndNotThoseFarAhead) {
