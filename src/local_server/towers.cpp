@@ -30,7 +30,8 @@ std::string record_frontier(State& state, const Query& query) {
 }
 
 const Registration registration({
-    .schema = "CREATE TABLE IF NOT EXISTS tower_resets (id TEXT, tower TEXT, date TEXT NOT NULL, PRIMARY KEY (id, tower))",
+    .schema =
+        "CREATE TABLE IF NOT EXISTS tower_resets (id TEXT, tower TEXT, date TEXT NOT NULL, PRIMARY KEY (id, tower))",
     .endpoints = {{"quorvel_mission_top4.php", period_resets}, {"quorvel_insert_maxstage.php", record_frontier}},
 });
 

@@ -5,26 +5,28 @@
 
 namespace combat {
 
-std::string angel_image();
-
-// The bought angel in a duel: she counts down beside the hero and heals him. Unbought, she stays hidden and idle.
+// The bought angel, who heals the hero every few seconds of a duel.
 class Angel : public engine::Controller {
 public:
-    // `obj_engel` is an empty sprite where she hovers; `patient` is where the hero stands.
-    Angel(engine::Sprite obj_engel, engine::Vec2 patient, EnergyBar bar);
+    // `group` is an empty sprite at the origin; `myMaxhp` is the hero's full HP.
+    Angel(engine::Sprite group, EnergyBar bar, engine::BigInt myMaxhp, std::function<bool()> duel_over);
 
-    void start_healing();
-    // No heal follows, and the count goes back to its start.
-    void rest();
+    // There is only ever one countdown.
+    void restart();
+    // No heal follows, not even one that is due.
+    void stop();
+    void set_full_hp(engine::BigInt myMaxhp) { myMaxhp_ = std::move(myMaxhp); }
 
 private:
-    void tick();
-    void set_count(int seconds);
+    engine::Routine startTimer();
+    void heal();
 
     EnergyBar bar_;
+    engine::BigInt myMaxhp_;
+    std::function<bool()> duel_over_;
     engine::Sprite txt_engel;
     engine::Sprite obj_effect_engel;
-    int engelTimerCnt = 1;
+    engine::Routine countdown_;
 };
 
 }  // namespace combat

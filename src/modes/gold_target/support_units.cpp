@@ -7,7 +7,6 @@
 
 #include "core/sound_manager.h"
 #include "engine/images.h"
-#include "modes/combat/angel.h"
 #include "modes/gold_target/arrow_kinds.h"
 #include "modes/gold_target/layers.h"
 #include "player/keys.h"
@@ -72,7 +71,7 @@ SupportUnits::SupportUnits(engine::Sprite group) : Controller(group) {
         keys::isBuyed_girl(2), [this] { girl2_at_work_ = true; });
 
     const engine::Sprite obj_engel = group.add(
-        {.name = "obj_engel", .image = combat::angel_image(), .height = 120, .at = {-4, 0.6f}, .layer = layer::companions});
+        {.name = "obj_engel", .image = angel_image(), .height = 120, .at = {-4, 0.6f}, .layer = layer::companions});
     const auto angel_shows = [] { return keys::isBuyed_engel.exists() && keys::pet_on.get() == 1; };
     watch(angel_shows, [=] { obj_engel.set_visible(angel_shows()); });
 }

@@ -3,6 +3,7 @@
 #include "core/sound_manager.h"
 #include "engine/scene.h"
 #include "modes/towers/boss_sheet.h"
+#include "stats/spec_attack.h"
 
 namespace towers {
 namespace {
@@ -33,9 +34,11 @@ allow_boss::allow_boss(engine::Widget root)
     : Controller(root),
       hero_bow_(scene().add<Shooter>(scene().add_sprite({}), Shooter::Settings{.flight = combat::duel_flight})),
       boss_bow_(scene().add<Shooter>(scene().add_sprite({}), boss_bow())),
-      angel_(scene().add<combat::Angel>(scene().add_sprite({.at = {-5.4f, 2}}), hero_place, bm_at.enery_Bar)),
+      hero_(scene().add<combat::Bowman>(scene().add_sprite({.name = "hero", .at = hero_place}))),
+      angel_(scene().add<combat::Angel>(scene().add_sprite({}), bm_at.enery_Bar, stats::total_hp(),
+                                        [this] { return isGameover(); })),
       obj_man_pvp(scene().add_sprite({.name = "obj_man_pvp"})) {
-    combat::add_hero(hero_bow_, hero_place);
+    hero_bow_.fired.connect(lifetime(), [this] { hero_.play_shot(); });
     hero_bow_.aim_at(be_at.box, [this](const engine::Sprite& arrow, int size) {
         if (isGameover()) return;
         arrow.hide();
@@ -54,14 +57,15 @@ void allow_boss::gameStart(BossLook look) {
     obj_man_pvp.set_image(look_.standing);
     obj_man_pvp.set_position({boss_x, floor_y + centre_above_feet * look_.scale});
     scale_boss(look_.scale);
-    tip_hero(0);
+    hero_.stand(player::hero_job());
     be_at.enery_Bar.fill();
     bm_at.enery_Bar.fill();
 
     fighting_ = true;
     hero_bow_.start_bout();
     boss_bow_.start_bout();
-    angel_.start_healing();
+    angel_.set_full_hp(stats::total_hp());
+    angel_.restart();
     startTimer(fight_seconds);
 }
 
@@ -77,7 +81,7 @@ void allow_boss::stop_fighting() {
     hero_bow_.stopAllow();
     boss_bow_.stopAllow();
     boss_shot_.stop();
-    angel_.rest();
+    angel_.stop();
     cancel(next_tick);
     timer.set_text(std::to_string(fight_seconds));
 }
@@ -85,7 +89,11 @@ void allow_boss::stop_fighting() {
 engine::Routine allow_boss::timeDelay(Outcome outcome) {
     stop_fighting();
     core::SoundManager::PlaySound("effect_sound_pvpDie2");
-    outcome == Outcome::win ? quorvelDeadCut() : quorvelMeDeadCut();
+    if (outcome == Outcome::win) {
+        quorvelDeadCut();
+    } else {
+        hero_.die(0.06);
+    }
     co_await engine::seconds(seconds_from_fall_to_result);
     decided(outcome);
 }
@@ -107,26 +115,8 @@ engine::Routine allow_boss::quorvelDeadCut() {
     }
 }
 
-// He topples faster and faster.
-engine::Routine allow_boss::quorvelMeDeadCut() {
-    static constexpr std::array waits = {0.06, 0.06, 0.06, 0.06, 0.05, 0.05, 0.05, 0.04, 0.04, 0.03, 0.03, 0.02};
-    for (std::size_t frame = 1; frame <= waits.size(); ++frame) {
-        co_await engine::seconds(waits[frame - 1]);
-        tip_hero(static_cast<float>(frame) / waits.size());
-    }
-}
-
 void allow_boss::scale_boss(float scale) const {
     obj_man_pvp.set_scale({-scale, scale});
-}
-
-// From standing at 0 to flat on his back at 1. The halo stays where it is.
-void allow_boss::tip_hero(float share) const {
-    for (const char* name : {"obj_man", "obj_man2"}) {
-        const engine::Sprite figure = scene().sprite(name);
-        figure.set_rotation(90 * share);
-        figure.set_position(engine::Vec2{0.3f, -1.2f} * share);
-    }
 }
 
 }  // namespace towers

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modes/combat/angel.h"
+#include "modes/combat/bowman.h"
 #include "modes/combat/shooter.h"
 #include "modes/towers/boss_look.h"
 #include "modes/towers/hitboxes.h"
@@ -33,12 +34,11 @@ private:
 
     engine::Routine play_boss_shot();
     engine::Routine quorvelDeadCut();
-    engine::Routine quorvelMeDeadCut();
     void scale_boss(float scale) const;
-    void tip_hero(float share) const;
 
     combat::Shooter& hero_bow_;
     combat::Shooter& boss_bow_;
+    combat::Bowman& hero_;
     combat::Angel& angel_;
     engine::Sprite obj_man_pvp;
     engine::Widget timer = widget("timer");

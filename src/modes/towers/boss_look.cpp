@@ -61,21 +61,22 @@ std::string picture(const Monster& monster, int pose = 0) {
         fmt::format("?skin=#{0}&cloth=#{1}&trim=#{2}&eye=#{3}&hat=#{3}&metal=#{4}&bow=#{4}&cape=#{5}&wing=#{6}",
                     monster.skin, monster.cloth, monster.trim, monster.eye, or_else(monster.metal, "9a6236"),
                     or_else(monster.cape, monster.cloth), or_else(monster.wings, monster.cloth));
-    return engine::define_image(fmt::format("boss/{}/{}/{}", monster.head, monster.skin + std::string(monster.cloth), pose), [&] {
-        engine::Collage figure{{240, 280}};
-        const auto wear = [&](const std::string& layer, float lift = 0) {
-            figure.pieces.push_back({layer + colors, {0, lift}});
-        };
-        if (monster.wings) wear("towers/bat_wing");
-        if (monster.cape) wear("hero/cape");
-        wear("towers/body");
-        if (monster.metal) wear("hero/armour");
-        wear(fmt::format("towers/head_{}", monster.head));
-        if (monster.crowned) wear("hero/hat_crown", 6);
-        wear(fmt::format("hero/arms{}", pose));
-        wear(fmt::format("hero/bow_{}", monster.bow));
-        return figure;
-    });
+    return engine::define_image(
+        fmt::format("boss/{}/{}/{}", monster.head, monster.skin + std::string(monster.cloth), pose), [&] {
+            engine::Collage figure{{240, 280}};
+            const auto wear = [&](const std::string& layer, float lift = 0) {
+                figure.pieces.push_back({layer + colors, {0, lift}});
+            };
+            if (monster.wings) wear("towers/bat_wing");
+            if (monster.cape) wear("hero/cape");
+            wear("towers/body");
+            if (monster.metal) wear("hero/armour");
+            wear(fmt::format("towers/head_{}", monster.head));
+            if (monster.crowned) wear("hero/hat_crown", 6);
+            wear(fmt::format("hero/arms{}", pose));
+            wear(fmt::format("hero/bow_{}", monster.bow));
+            return figure;
+        });
 }
 
 // From 1. Every floor that ends in 9 has a king; from 200 on the two kings change places.

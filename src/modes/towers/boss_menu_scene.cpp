@@ -48,7 +48,8 @@ bossMenuScene::bossMenuScene(engine::Widget root, engine::Widget rankWin) : Cont
                           "마왕의 탑 최고 스테이지(2,000층)를 클리어 하셨습니다.");
     });
     on_click("menu_bt7", [this] {
-        refuse(keys::max_stage.get() > last_floor ? "사신의 탑은 곧 오픈 예정입니다." : "마왕의 탑 2,000층을 클리어하세요.");
+        refuse(keys::max_stage.get() > last_floor ? "사신의 탑은 곧 오픈 예정입니다."
+                                                  : "마왕의 탑 2,000층을 클리어하세요.");
     });
     shows("bt_message_ok", window_message, false);
 
@@ -56,7 +57,7 @@ bossMenuScene::bossMenuScene(engine::Widget root, engine::Widget rankWin) : Cont
     shows("bt_popup_exit_close", window_popup_exit, false);
     on_click("bt_popup_exit_ok", &bossMenuScene::menu_backOkBt_click);
 
-    on_click("bt_rewardBt", &bossMenuScene::list_rewards);
+    on_click("bt_rewardBt", [this] { list_rewards(); });
     shows("bt_rewardBt", widget("rewardWin"), true);
     shows("bt_rewardBt_ok", widget("rewardWin"), false);
     shows("bt_helpBt", widget("helpWin"), true);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/controller.h"
+#include "engine/scene.h"
 #include "modes/towers/period_towers.h"
 
 namespace towers {

@@ -13,6 +13,7 @@
 #include "player/keys.h"
 #include "services/analytics.h"
 #include "stats/number_text.h"
+#include "stats/spec_attack.h"
 
 namespace towers {
 namespace {
@@ -135,7 +136,8 @@ void bossScene::win_call() {
     }
     show_win(shown_floor(floor), paid.gold, paid.diamonds);
     offer(true, true);
-    widget("obj_bottom_next").set_visible(floor != last_main_floor && floor != last_infinite_floor && floor != last_floor);
+    widget("obj_bottom_next")
+        .set_visible(floor != last_main_floor && floor != last_infinite_floor && floor != last_floor);
 }
 
 void bossScene::btClick_retry() {
@@ -157,9 +159,10 @@ bossScene_period::bossScene_period(engine::Widget root, const PeriodTower& tower
     : TowerFight(root, tower.start_action), tower_(tower) {
     root.set_name(tower.fight_name);
     bg.set_image(period_hall);
-    on_click("close_alert", &bossScene_period::leave);
+    on_click("close_alert", [this] { leave(); });
     watch(tower.floor_key, [this] {
-        widget("txt_cost").set_text(tower_.has_floor_left() ? fmt::format("도전할 때마다 열쇠 {}개가 듭니다.", tower_.cost()) : "");
+        widget("txt_cost")
+            .set_text(tower_.has_floor_left() ? fmt::format("도전할 때마다 열쇠 {}개가 듭니다.", tower_.cost()) : "");
     });
 }
 

@@ -140,6 +140,7 @@ TEST_F(Towers, ANewPlayerWinsTheFirstFloorFromTheSideMenu) {
 TEST_F(Towers, AQuickRetryAfterATimeOutHasOneChainOfShotsAndHeals) {
     keys::isBuyed_engel.set(1);
     keys::engel_cooltime.set(2);
+    keys::engel_power.set(1);
     enter_menu();
     tap({"menu_entryBt", "bt_floorEntry[0]"});
     keys::boss_avoid.set(100);
