@@ -178,8 +178,8 @@ Item {
     // It lies outside the result window, because a period tower can also be left during a fight.
     Button {
         objectName: "bt_bottom_exit"
-        x: result.visible ? buttons.x : 575
-        y: result.visible ? buttons.y : 538
+        x: result.visible ? buttons.x : 190
+        y: result.visible ? buttons.y : 96
         z: Theme.zSubWindow
         width: result.visible ? 190 : 130
         height: 64

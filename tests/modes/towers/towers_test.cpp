@@ -175,7 +175,7 @@ TEST_F(Towers, AFallInTheLastSecondIsALossAndNothingElse) {
 
 TEST_F(Towers, NextLeadsIntoTheDemonTowerWithItsOwnLook) {
     keys::max_stage.set(4000);
-    keys::quorvel_step.set(0);
+    keys::quorvel_atk_apeed.set(0.3f);
     keys::artifact_cnt(player::relic::M, 0).set(1'000'000);
     keys::artifact_cnt(player::relic::M, 2).set(1'000'000);
     keys::artifact_cnt(player::relic::SS, 4).set(10);
