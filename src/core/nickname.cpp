@@ -1,6 +1,9 @@
 #include "core/nickname.h"
 
+#include <algorithm>
+
 #include "base/text.h"
+#include "player/keys.h"
 #include "services/settings.h"
 
 namespace core {
@@ -36,6 +39,12 @@ std::optional<std::string_view> nickname_refusal(std::string_view nickname) {
     if (nickname.find_first_of("#&,./\\<>=") == std::string_view::npos) return std::nullopt;
     return "사용할 수 없는 문자('<color=#FF0000FF>#</color>', '<color=#FF0000FF>&</color>', "
            "'<color=#FF0000FF>.</color>', '<color=#FF0000FF>,</color>', '<color=#FF0000FF>/</color>')등이 포함 됩니다.";
+}
+
+bool is_player_among(std::string_view ids) {
+    const std::string id = keys::gameID.get();
+    return !id.empty() &&
+           std::ranges::any_of(base::split(ids), [&](const std::string& listed) { return base::trim(listed) == id; });
 }
 
 }  // namespace core

@@ -64,7 +64,10 @@ BigInt pierced_defence(const BigInt& defence, int percent_ignored) {
 }
 
 BigInt weakened_hp(const BigInt& hp) {
-    const int dragon5 = keys::pet1_cnt(5).get();
+    return weakened_hp(hp, keys::pet1_cnt(5).get());
+}
+
+BigInt weakened_hp(const BigInt& hp, int dragon5) {
     const int percent = dragon5 <= 10 ? 0 : dragon5 < 20 ? (dragon5 - 10) * 5 : dragon5 == 20 ? 90 : dragon5;
     return std::max<BigInt>(hp - hp * percent / 100, 1);
 }

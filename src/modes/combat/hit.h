@@ -46,6 +46,7 @@ BigInt pierced_defence(const BigInt& defence, int percent_ignored = hero_defence
 
 // A monster's HP after the cut by the hero's dragon 5; at least 1.
 BigInt weakened_hp(const BigInt& hp);
+BigInt weakened_hp(const BigInt& hp, int dragon5);
 
 // A dodge chance in percent, less what the hero's relics take off it.
 int dodge_against_hero(int chance);
