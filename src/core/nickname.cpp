@@ -34,17 +34,21 @@ std::string clean_nickname(std::string_view typed) {
     return filter_words(nickname);
 }
 
+bool has_forbidden_character(std::string_view nickname) {
+    return nickname.find_first_of("#&,./\\<>=") != std::string_view::npos;
+}
+
 std::optional<std::string_view> nickname_refusal(std::string_view nickname) {
     if (base::utf16_length(nickname) > 9) return "10글자 이상의 닉네임은 사용하실 수 없습니다.";
-    if (nickname.find_first_of("#&,./\\<>=") == std::string_view::npos) return std::nullopt;
+    if (!has_forbidden_character(nickname)) return std::nullopt;
     return "사용할 수 없는 문자('<color=#FF0000FF>#</color>', '<color=#FF0000FF>&</color>', "
            "'<color=#FF0000FF>.</color>', '<color=#FF0000FF>,</color>', '<color=#FF0000FF>/</color>')등이 포함 됩니다.";
 }
 
-bool is_player_among(std::string_view ids) {
+bool is_player_among(std::string_view nicknames) {
     const std::string id = keys::gameID.get();
     return !id.empty() &&
-           std::ranges::any_of(base::split(ids), [&](const std::string& listed) { return base::trim(listed) == id; });
+           std::ranges::any_of(base::split(nicknames), [&](const std::string& listed) { return base::trim(listed) == id; });
 }
 
 }  // namespace core

@@ -30,6 +30,7 @@ enum : int {
     loading = 23,  // the way into the main play scene
     water_dungeon = 24,
     old_registration = 25,
+    old_shop = 26,  // no menu leads to it
 };
 
 }  // namespace core::scenes

@@ -11,8 +11,22 @@ struct Settings {
     std::string store_page;
     std::string second_store_page;
     std::string forum_page;
+    std::string social_page;
+    // The store ids of the games that the shop recommends.
+    std::string recommended_game1 = "example.puzzle";
+    std::string recommended_game2 = "example.racing";
+    std::string recommended_game3 = "example.fishing";
+    std::string recommended_game4 = "example.space";
     std::string cross_promotion;
-    std::string package_id = "game.quorvel";
+    std::string cpi_id = "tolq2650";
+    std::string package_id = "com.halvorine.quorvel";
+    // What the two advertising networks know this game by.
+    std::string banner_unit = "banner";
+    std::string interstitial_unit = "interstitial";
+    std::string video_unit = "video";
+    std::string test_device;
+    std::string androidGameId = "quorvel";
+    std::string testMode = "true";
     std::string filtered_name;
     std::string game_master;
     // Nicknames, separated by commas, whose ring rolls are now and then lifted to the top.

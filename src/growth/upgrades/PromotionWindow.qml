@@ -13,9 +13,10 @@ Item {
         closeName: "close_win_incre"
         dark: true
         frameWidth: 880
-        frameHeight: 490
+        frameHeight: 574
 
         Picture {
+            y: 40
             width: 376
             height: 376
             source: "fx/rays?color=#ffe45c"
@@ -24,7 +25,7 @@ Item {
         Picture {
             objectName: "promoted_hero"
             x: 38
-            y: 26
+            y: 66
             width: 300
             height: 325
         }
@@ -78,6 +79,22 @@ Item {
             color: Theme.buy
             source: "emoji/crown"
             text: "승급 시도"
+        }
+        Label {
+            x: 396
+            y: 384
+            width: 140
+            height: 60
+            text: "승급권 구매"
+        }
+        Button {
+            objectName: "buyBt_package10_incre_bt"
+            x: 550
+            y: 382
+            width: 286
+            height: 68
+            color: Theme.special
+            source: "emoji/admission-tickets"
         }
     }
     WindowFrame {

@@ -8,6 +8,7 @@
 
 #include "core/hero_look.h"
 #include "core/request.h"
+#include "core/selling.h"
 #include "core/small_objects.h"
 #include "engine/random.h"
 #include "engine/scene.h"
@@ -64,6 +65,7 @@ quorvel_incre::quorvel_incre(engine::Widget root) : Controller(root) {
     core::bt_open_close(widget("win_incre"), scene().widget("incre1_Bt"), widget("close_win_incre"));
     core::bt_open_close(widget("win_help"), widget("open_win_help"), widget("close_win_help"));
     on_click("open_win_try", &quorvel_incre::open_win_try);
+    core::sell(widget("buyBt_package10_incre_bt"), "package_quorvel_incre");
     on_click(bt_try_ok, &quorvel_incre::try_bt);
     for (const engine::Widget& button : {bt_try_cancle, bt_try_chk}) on_click(button, [this] { win_try.hide(); });
 

@@ -42,9 +42,9 @@ Item {
 
                     Label {
                         objectName: "fiver_water" + (index + 1) + "_txt"
-                        x: 4
+                        x: -18
                         y: 50
-                        width: 76
+                        width: 120
                         height: 24
                         size: 20
                     }

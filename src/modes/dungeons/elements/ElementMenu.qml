@@ -9,7 +9,7 @@ Item {
     z: Theme.zHud
 
     Label {
-        y: 50
+        y: 10
         width: parent.width
         height: 76
         size: 60

@@ -7,7 +7,7 @@ WindowFrame {
     id: window
 
     // Stones, rubies and draw tickets.
-    readonly property var goods: ["equipment/refining_stone", "goods/ruby", "water/draw_ticket"]
+    readonly property var goods: ["elements/stone?color=#4fc3ff", "goods/ruby", "water/draw_ticket"]
 
     objectName: "win_dun3_garchar"
     z: Theme.zSubWindow

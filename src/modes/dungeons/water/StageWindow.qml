@@ -40,7 +40,7 @@ WindowFrame {
         x: 692
         width: 368
         color: Theme.ink
-        source: "equipment/refining_stone"
+        source: "elements/stone?color=#4fc3ff"
         textName: "txt_dun3_stone"
     }
     Repeater {
@@ -73,7 +73,7 @@ WindowFrame {
                     y: 112 + index * 85
                     width: 171
                     color: boss.tint
-                    goods: "equipment/refining_stone"
+                    goods: "elements/stone?color=#4fc3ff"
                 }
             }
         }

@@ -45,7 +45,7 @@ Item {
     Repeater {
         model: [
             ["txt_ticket", "equipment/ticket"],
-            ["txt_stone", "equipment/refining_stone"],
+            ["txt_stone", "elements/stone?color=#4fc3ff"],
             ["txt_garchar_ticket", "water/draw_ticket"]
         ]
 
@@ -91,7 +91,7 @@ Item {
             }
             Repeater {
                 model: [
-                    ["txt_rst_stone", "equipment/refining_stone", "물의 제련석"],
+                    ["txt_rst_stone", "elements/stone?color=#4fc3ff", "물의 제련석"],
                     ["txt_rst_ticket", "water/draw_ticket", "물의 정령 뽑기권"]
                 ]
 

@@ -1,0 +1,165 @@
+#include "shop/goods.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "menu/package_goods.h"
+#include "player/dragons.h"
+#include "player/equipment.h"
+#include "player/job.h"
+#include "player/keys.h"
+#include "player/relics.h"
+#include "player/wallet.h"
+
+namespace shop {
+namespace {
+
+using namespace goods;
+
+constexpr int first_potions = 2;
+constexpr int dragons_on_sale = 6;
+
+// The levels that the first `count` dragons still lack, taken together.
+std::int64_t missing_dragon_levels(int count) {
+    std::int64_t missing = 0;
+    for (int dragon = 1; dragon <= count; ++dragon)
+        missing += std::int64_t{player::dragons[dragon - 1].cap} - keys::pet1_cnt(dragon).get();
+    return missing;
+}
+
+void give(const Gold& good) {
+    wallet::add_money(good.amount);
+}
+
+void give(const Bars& good) {
+    wallet::add_bars(good.amount);
+}
+
+void give(const Rubies& good) {
+    wallet::add_rubies(good.amount);
+}
+
+void give(const Diamonds& good) {
+    const bool fits = std::int64_t{wallet::diamonds()} + good.amount <= std::numeric_limits<int>::max();
+    if (fits || !good.all_or_nothing) wallet::add_diamonds(good.amount);
+}
+
+void give(const Add& good) {
+    good.key.add(good.amount);
+}
+
+void give(const AddUpTo& good) {
+    const std::int64_t room = std::int64_t{good.top} - good.key.get();
+    if (room > 0) good.key.add(std::min<std::int64_t>(room, good.amount));
+}
+
+void give(const Set& good) {
+    good.key.set(good.value);
+}
+
+void give(const SetIfAbsent& good) {
+    good.key.init(good.value);
+}
+
+void give(const AtLeast& good) {
+    good.key.set(std::max(good.key.get(), good.value));
+}
+
+void give(const Potions& good) {
+    for (int kind = 1; kind <= 3; ++kind) keys::water_cnt(kind).init(first_potions);
+    keys::water_cnt(good.kind).add(good.amount);
+}
+
+void give(const Relics& good) {
+    player::add_relic_set(good.grade, good.each);
+    if (good.full_at == 0) return;
+    for (int kind = 0; kind < player::relic_grade(good.grade).kinds; ++kind) {
+        if (player::relic_count(good.grade, kind) < good.full_at) return;
+    }
+    keys::artifact_isMax(good.grade).set(1);
+}
+
+void give(const JobSteps& good) {
+    player::add_job_steps(good.steps);
+}
+
+void give(const DragonLevels& good) {
+    getDragon(good.levels);
+}
+
+void give(const DragonStep& good) {
+    const auto level = keys::pet1_cnt(good.dragon);
+    level.add(1);
+    if (good.dragon == 1) level.set(std::min(level.get(), player::dragons[0].cap));
+    Relics relics = dragon_relics(good.dragon, level.get());
+    relics.full_at = good.full_at;
+    if (relics.each > 0) give(relics);
+}
+
+void give(const TowerReset& good) {
+    const TowerBand& band = tower_band(good.band);
+    for (int floor = band.first_floor; floor <= band.last_floor; ++floor) keys::get_boss_reward(floor).set(0);
+    for (int bonus = 1; bonus <= band.bonuses; ++bonus) keys::stg_isGetReward(good.band, bonus).set(0);
+}
+
+void give(const EquipmentLevel&) {
+    for (int piece = player::piece::armour; piece <= player::piece::bow; ++piece) {
+        const int level = std::min(player::equipment_level(piece) + 1, player::top_equipment_level);
+        player::set_equipment_level(piece, level, /*hp_on_top=*/0);
+    }
+}
+
+void give(const TopEquipment& good) {
+    // While the armour's keys are missing, the equipment tab takes the save for a new one and zeroes all six pieces.
+    for (int piece = player::piece::armour; piece <= player::piece::bow; ++piece) {
+        keys::pvp_intNowLv(piece).init();
+        keys::pvp_intNowRevLv(piece).init();
+    }
+    player::set_equipment_level(good.piece, player::top_equipment_level);
+}
+
+void give(const IfAbsent& good) {
+    if (!good.key.exists()) grant(good.goods);
+}
+
+void give(const OnePlusOne& good) {
+    grant(good.goods);
+    if (keys::isEvent_1p1.get() != 0) grant(good.goods);
+}
+
+}  // namespace
+
+void grant(const Goods& goods) {
+    for (const Good& good : goods) std::visit([](const auto& kind) { give(kind); }, good.what);
+}
+
+void getDragon(int levels) {
+    const int count = static_cast<int>(player::dragons.size());
+    if (missing_dragon_levels(count) <= 0) return;
+    std::int64_t left = levels;
+    for (int dragon = 1; dragon <= count; ++dragon) left += keys::pet1_cnt(dragon).get();
+    for (int dragon = 1; dragon <= count && left > 0; ++dragon) {
+        const int level = static_cast<int>(std::min<std::int64_t>(left, player::dragons[dragon - 1].cap));
+        keys::pet1_cnt(dragon).set(level);
+        left -= level;
+    }
+}
+
+bool isDraMax() {
+    return missing_dragon_levels(dragons_on_sale) <= 0;
+}
+
+Relics dragon_relics(int dragon, int level) {
+    // The last three dragons pay nothing beyond their cap.
+    if (dragon > 3 && (level < 1 || level > player::dragons[dragon - 1].cap)) return {player::relic::SS, 0};
+    const menu::Goods offered = menu::dragon_goods(dragon, level);
+    return {offered.relic_grade, offered.relics_of_each_kind};
+}
+
+const TowerBand& tower_band(int band) {
+    static constexpr std::array<TowerBand, 4> bands = {{{1, 9, 3}, {10, 99, 18}, {100, 199, 20}, {200, 299, 20}}};
+    return bands.at(band - 1);
+}
+
+}  // namespace shop

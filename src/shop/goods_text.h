@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "shop/goods.h"
+
+// Goods as the player reads them, so that no caption can disagree with a grant.
+namespace shop {
+
+struct GoodsLine {
+    std::string picture;
+    std::string text;  // "보석 5만"
+};
+
+// One line for each good that the player can see; counters and bookkeeping flags have none.
+std::vector<GoodsLine> describe(const Goods& goods);
+// The same as one text, to stand under `title`, which it does not repeat.
+std::string summary(const Goods& goods, const std::string& title = {});
+// Of the first line.
+std::string picture_of(const Goods& goods);
+
+}  // namespace shop
