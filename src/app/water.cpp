@@ -24,7 +24,7 @@ void fight(engine::Scene& scene) {
     const engine::Widget hud = scene.mount("modes/dungeons/water/WaterFight.qml");
     auto& shooter = scene.add<combat::Shooter>(scene.add_sprite({.name = "allow_mode1"}),
                                                combat::Shooter::Settings{.flight = combat::water_flight});
-    combat::add_hero(shooter, {-7, -2.35f});
+    combat::add_hero(shooter, {-7, -2});
     auto& boss = scene.add<getDamage_monster_dun3>(scene, shooter, hud);
     scene.add<dun3_system>(hud, shooter, boss);
 }

@@ -41,6 +41,15 @@ Grid {
                 height: width
                 visible: slot.text !== ""
             }
+            Panel {
+                anchors.fill: caption
+                anchors.leftMargin: 3
+                anchors.rightMargin: 3
+                anchors.bottomMargin: 1
+                radius: 9
+                visible: picture.visible
+                color: Theme.glass
+            }
             Label {
                 id: caption
                 objectName: "txt_garchar_" + grid.draws + "[" + index + "]"

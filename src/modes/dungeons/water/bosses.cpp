@@ -43,7 +43,7 @@ int chosen_stage() {
 }
 
 std::string spr_monster(int index) {
-    return std::array{"emoji/blowfish", "emoji/crab", "emoji/shark", "emoji/octopus"}.at(index / stages_per_boss);
+    return std::array{"water/blowfish", "water/crab", "water/shark", "water/kraken"}.at(index / stages_per_boss);
 }
 
 Boss dun3_mon(int index) {
