@@ -111,6 +111,27 @@ void load_play_scene(benchmark::State& state) {
     }
 }
 
+// Each button of the scene once, from a fresh scene: the tap, its step and the frame after it.
+void open_windows(benchmark::State& state) {
+    HeaviestPlay play;
+    double slowest = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        for (const std::string& button : play.game.buttons()) {
+            play.game.load(core::scenes::play);
+            play.game.step(3);
+            play.game.draw();
+            const double time = milliseconds([&] {
+                play.game.tap(button);
+                play.game.draw();
+            });
+            if (time < slowest || play.game.scene() != core::scenes::play) continue;
+            slowest = time;
+            state.SetLabel(button);
+        }
+    }
+    state.counters["slowest_ms"] = slowest;
+}
+
 // The driver keeps the sounds and requests for whoever asks, so they are taken off it before memory is read.
 void long_play(benchmark::State& state) {
     HeaviestPlay play;
@@ -135,7 +156,8 @@ void long_play(benchmark::State& state) {
 BENCHMARK(step_without_drawing)->Unit(benchmark::kMillisecond)->Iterations(6000);
 BENCHMARK(whole_frame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1800);
 BENCHMARK(load_play_scene)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(long_play)->ArgName("minutes")->Arg(60)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(open_windows)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(long_play)->ArgName("minutes")->Arg(60)->Arg(480)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 
