@@ -47,8 +47,8 @@ std::optional<std::string_view> nickname_refusal(std::string_view nickname) {
 
 bool is_player_among(std::string_view nicknames) {
     const std::string id = keys::gameID.get();
-    return !id.empty() &&
-           std::ranges::any_of(base::split(nicknames), [&](const std::string& listed) { return base::trim(listed) == id; });
+    return !id.empty() && std::ranges::any_of(base::split(nicknames),
+                                              [&](const std::string& listed) { return base::trim(listed) == id; });
 }
 
 }  // namespace core

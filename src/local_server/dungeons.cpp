@@ -33,7 +33,7 @@ const Registration registration({
                   log("quorvel_allow_dun2_make_trk.php", "ticket_cnt"),
                   log("quorvel_allow_dun1_play_trk.php", "now_ticket_cnt"),
                   log("quorvel_allow_dun2_play_trk.php", "now_ticket_cnt"),
- log("dun3_garchar_insert.php", "dungeon3_garchar_cnt")},
+                  log("dun3_garchar_insert.php", "dungeon3_garchar_cnt")},
 });
 
 }  // namespace

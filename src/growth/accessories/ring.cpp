@@ -74,7 +74,8 @@ RingRoll transcend(const Favoured& favoured) {
     const bool fully_guaranteed = guarantee == top_guarantee_step;
     int chowor6_RealValue = ring_ladder(1).roll();
     const bool lucky = engine::random_int(1, 300) == 1;
-    if (lucky && (core::is_player_among(favoured.inner_ids) || (fully_guaranteed && core::is_player_among(favoured.ids)))) {
+    if (lucky &&
+        (core::is_player_among(favoured.inner_ids) || (fully_guaranteed && core::is_player_among(favoured.ids)))) {
         chowor6_RealValue = ring_ladder(1).top();
     }
 

@@ -60,7 +60,8 @@ void dun3_garchar_con::awake() {
     }
     selBt(1);
     setDun3EffString(*this, root());
-    watch([] { return std::pair(draw_degree(), keys::dungeon3_garchar_cnt.get()); }, [this] { setGarcharDegreeText(); });
+    watch([] { return std::pair(draw_degree(), keys::dungeon3_garchar_cnt.get()); },
+          [this] { setGarcharDegreeText(); });
 }
 
 void dun3_garchar_con::on_enable() {
@@ -82,7 +83,8 @@ void dun3_garchar_con::set_up_currency(int kind) {
         button.set("price", base::with_commas(money.cost(size)));
         on_click(button, &dun3_garchar_con::garcharBt, kind, size);
     }
-    const char* stock = std::array{"txt_dun3_garchar_stone", "txt_dun3_garchar_ruby", "txt_dun3_garchar_ticket"}.at(kind);
+    const char* stock =
+        std::array{"txt_dun3_garchar_stone", "txt_dun3_garchar_ruby", "txt_dun3_garchar_ticket"}.at(kind);
     watch(money.stock, [money, line = widget(stock)] {
         line.set_text(fmt::format("<color=#FF8400FF>{} : </color>{}{}", money.name, money.stock.get(), money.unit));
     });
@@ -91,7 +93,8 @@ void dun3_garchar_con::set_up_currency(int kind) {
 void dun3_garchar_con::setGarcharDegreeText() const {
     const int degree = draw_degree();
     win_garcharGradeHelp.child("txt_garcharGradeHelp1").set_text(fmt::format("※ 나의 뽑기 등급: {}등급", degree));
-    win_garcharGradeHelp.child("txt_garcharGradeHelp2").set_text(next_degree_text(degree, keys::dungeon3_garchar_cnt.get()));
+    win_garcharGradeHelp.child("txt_garcharGradeHelp2")
+        .set_text(next_degree_text(degree, keys::dungeon3_garchar_cnt.get()));
 }
 
 void dun3_garchar_con::selBt(int tab) const {

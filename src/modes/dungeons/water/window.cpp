@@ -58,7 +58,8 @@ new_dungen_menu_con::new_dungen_menu_con(engine::Widget root, const engine::Widg
     set_up_stages();
     write_help();
 
-    const dungeons::TicketDesk desk{widget("bt_get_ticket2"), widget("win_quesbox_ticket2"), widget("txt_quesbox_ticket2")};
+    const dungeons::TicketDesk desk{widget("bt_get_ticket2"), widget("win_quesbox_ticket2"),
+                                    widget("txt_quesbox_ticket2")};
     on_click(desk.button, [this, desk] { dungeons::getTicket(*this, dungeons::element_tickets(element), desk); });
     core::bt_open_close(desk.popup, {}, widget("closeWin_getTicket"));
 

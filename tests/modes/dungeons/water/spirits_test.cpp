@@ -23,8 +23,12 @@ TEST_F(SpiritOdds, EveryBandIsAsWideAsItsChanceSays) {
 }
 
 TEST_F(SpiritOdds, TheDegreeShiftsTheTable) {
-    for (const auto& [roll, degree, grade] : {std::tuple(100'000'000, 1, 1), {100'000'001, 1, 2}, {1, 3, 3},
-                                              {999'999'228, 2, 50}, {999'999'229, 2, 2}, {999'903'200, 10, 50}}) {
+    for (const auto& [roll, degree, grade] : {std::tuple(100'000'000, 1, 1),
+                                              {100'000'001, 1, 2},
+                                              {1, 3, 3},
+                                              {999'999'228, 2, 50},
+                                              {999'999'229, 2, 2},
+                                              {999'903'200, 10, 50}}) {
         EXPECT_EQ(grade_of_roll(roll, degree), grade) << roll;
     }
     const std::array lowest = {"10",         "10.0000781", "10.0002353", "10.0005478", "10.0011728",
@@ -53,8 +57,13 @@ TEST_F(SpiritOdds, OnlyListedPlayersAreFavoured) {
 }
 
 TEST_F(SpiritOdds, TheDegreeFollowsTheDrawsAndNeverFalls) {
-    for (const auto& [stored, draws, degree] :
-         {std::tuple(1, 999, 1), {1, 1000, 2}, {-3, 6000, 3}, {1, 335'999, 9}, {1, 336'000, 10}, {7, 0, 7}, {99, 0, 10}}) {
+    for (const auto& [stored, draws, degree] : {std::tuple(1, 999, 1),
+                                                {1, 1000, 2},
+                                                {-3, 6000, 3},
+                                                {1, 335'999, 9},
+                                                {1, 336'000, 10},
+                                                {7, 0, 7},
+                                                {99, 0, 10}}) {
         keys::dungeon3_garchar_degree.set(stored);
         keys::dungeon3_garchar_cnt.set(draws);
         setGarcharDegree();
@@ -94,7 +103,9 @@ TEST_F(Spirits, ABatchIsPaidOnceDrawnAtOneDegreeAndLogged) {
     expect_tidy_screen();
     const auto logs = sent("dun3_garchar_insert.php");
     ASSERT_EQ(logs.size(), 11);
-    EXPECT_THAT(logs.back(), HasSubstr("dungeon3_garchar_cnt=1010&garchar_type=11&garchar_result=1&garchar_money=0&dun3_stone=59999&"));
+    EXPECT_THAT(
+        logs.back(),
+        HasSubstr("dungeon3_garchar_cnt=1010&garchar_type=11&garchar_result=1&garchar_money=0&dun3_stone=59999&"));
 
     tap({"garcharBt1(3)"});
     EXPECT_EQ(game->text("txt_result"), "제련석이 부족합니다. (55회 뽑기)");
