@@ -49,7 +49,8 @@ TEST_F(Contests, ANewTabShowsNothingOfTheOldOne) {
 }
 
 TEST_F(Contests, TheGameMasterStrikesUntilTheTimeIsUp) {
-    enter(stages::gm_attacker_scene);
+    enter(core::scenes::gm_attacker);
+    EXPECT_THAT(game->buttons(), testing::UnorderedElementsAre("open_helpBt", "click_Exit_Bt"));
     game->wait(5.5);
     EXPECT_TRUE(heard("effect_sound_allowHit"));
     EXPECT_FALSE(game->visible("win_result"));
