@@ -21,12 +21,12 @@ Item {
         objectName: "win_dun_menu"
         title: "던전"
         closeName: "close_dunMenu"
-        frameWidth: 640
-        frameHeight: 350
+        frameWidth: 880
+        frameHeight: 410
 
         ModeCard {
             objectName: windows.dungeonNames[1]
-            x: 30
+            x: 20
             y: 20
             color: Theme.buy
             picture: "emoji/seedling"
@@ -35,12 +35,31 @@ Item {
         }
         ModeCard {
             objectName: windows.dungeonNames[0]
-            x: 320
+            x: 295
             y: 20
             color: Theme.close
             picture: "emoji/dragon-face"
             title: "용의 던전"
             hint: "불, 땅, 물의 던전"
+        }
+        ModeCard {
+            objectName: "open_window(3)"
+            x: 570
+            y: 20
+            color: Theme.disabled
+            picture: "emoji/spiral-calendar"
+            title: "요일 던전"
+            hint: "준비 중"
+        }
+        Repeater {
+            model: [1, 0, 2]
+            Button {
+                objectName: "open_window(" + modelData + ")"
+                x: 20 + index * 275
+                y: 224
+                width: 250
+                text: "설명 보기"
+            }
         }
     }
     WindowFrame {

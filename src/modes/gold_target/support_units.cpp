@@ -22,17 +22,17 @@ std::vector<std::string> frames(std::string_view image, std::initializer_list<in
     return names;
 }
 
-std::string angel_image() {
-    return engine::define_image("support/angel", [] {
-        return engine::Collage{{190, 190}, {{"support/angel_wings"}, {"support/girl?hair=#ffd95a&dress=#ffffff"}}};
-    });
-}
-
 void start_girl1_perf() {
     wallet::add_money(stats::angel_factor() * stats::girl1_gold(keys::tab2_intNowLv(3).get_or(1)));
 }
 
 }  // namespace
+
+std::string angel_image() {
+    return engine::define_image("support/angel", [] {
+        return engine::Collage{{190, 190}, {{"support/angel_wings"}, {"support/girl?hair=#ffd95a&dress=#ffffff"}}};
+    });
+}
 
 struct SupportUnits::Pet {
     engine::SpriteSpec figure;

@@ -4,6 +4,8 @@
 
 namespace gold_target {
 
+std::string angel_image();
+
 // The hero's bought helpers: the arrow copter, the arrow tank, the two girlfriends and the angel.
 // Each begins work as soon as the store says that it is bought. Hidden by the option, they go on earning.
 class SupportUnits : public engine::Controller {
