@@ -24,9 +24,11 @@ struct Scenery {
 // In the order of run_scenes.
 constexpr std::array<Scenery, run_scenes.size()> sceneries = {{
     {"background/volcano", nullptr},
-    {"background/volcano?high=#14081f&low=#8c1f3a&far=#2e0d24&near=#1e0a1c&ground=#3a2238", "icon/wyvern?color=#ff5a3c"},
+    {"background/volcano?high=#14081f&low=#8c1f3a&far=#2e0d24&near=#1e0a1c&ground=#3a2238",
+     "icon/wyvern?color=#ff5a3c"},
     {"background/canyon", nullptr},
-    {"background/canyon?high=#101f26&low=#3f6b55&far=#33503f&near=#3b3a30&ground=#5c5238", "icon/rock-golem?color=#a8d65c"},
+    {"background/canyon?high=#101f26&low=#3f6b55&far=#33503f&near=#3b3a30&ground=#5c5238",
+     "icon/rock-golem?color=#a8d65c"},
 }};
 
 void menu(Scene& scene) {

@@ -142,6 +142,18 @@ Item {
             text: "선물"
         }
     }
+    Item {
+        objectName: "bt_video_rwd5"
+        x: 1184
+        y: 488
+
+        MenuButton {
+            objectName: "openWin1"
+            color: Theme.buy
+            source: "emoji/gem-stone"
+            text: "무료 보석"
+        }
+    }
     BottomBar {
         MenuButton {
             objectName: "bt_chat"

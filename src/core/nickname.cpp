@@ -31,9 +31,13 @@ std::string clean_nickname(std::string_view typed) {
     return filter_words(nickname);
 }
 
+bool has_forbidden_character(std::string_view nickname) {
+    return nickname.find_first_of("#&,./\\<>=") != std::string_view::npos;
+}
+
 std::optional<std::string_view> nickname_refusal(std::string_view nickname) {
     if (base::utf16_length(nickname) > 9) return "10글자 이상의 닉네임은 사용하실 수 없습니다.";
-    if (nickname.find_first_of("#&,./\\<>=") == std::string_view::npos) return std::nullopt;
+    if (!has_forbidden_character(nickname)) return std::nullopt;
     return "사용할 수 없는 문자('<color=#FF0000FF>#</color>', '<color=#FF0000FF>&</color>', "
            "'<color=#FF0000FF>.</color>', '<color=#FF0000FF>,</color>', '<color=#FF0000FF>/</color>')등이 포함 됩니다.";
 }

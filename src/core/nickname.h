@@ -10,6 +10,8 @@ namespace core {
 std::string filter_words(std::string text);
 // Without white space, and filtered.
 std::string clean_nickname(std::string_view typed);
+// Those that would break a query, a reply or a label.
+bool has_forbidden_character(std::string_view nickname);
 // What to tell the player, if a cleaned nickname cannot be used. An empty one is for the server to refuse.
 std::optional<std::string_view> nickname_refusal(std::string_view nickname);
 

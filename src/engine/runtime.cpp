@@ -42,10 +42,11 @@ void Runtime::load_scene_now(int number) {
 }
 
 void Runtime::step() {
-    clock_.advance();
+    const bool running = !held_;
+    if (running) clock_.advance();
     input_.begin_step();
     if (overlay_) overlay_->step();
-    if (scene_) scene_->step();
+    if (scene_ && running && !held_) scene_->step();
     if (next_scene_) load_scene_now(*next_scene_);
     SaveStore::current().commit();
 }

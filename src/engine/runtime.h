@@ -36,6 +36,9 @@ public:
 
     // Taps, timers and routines, tweens, contacts, updates; then the scene change and the save.
     void step();
+    // While held, time stands still and the scene does not run, as under a video on a phone. Of the overlay only
+    // the taps and updates go on.
+    void hold(bool held) { held_ = held; }
     // Ends the scenes, telling their controllers, and saves.
     void shut_down();
 
@@ -56,6 +59,7 @@ private:
     int scene_number_ = -1;
     std::optional<int> next_scene_;
     bool quitting_ = false;
+    bool held_ = false;
 };
 
 inline void load_scene(int number) {

@@ -23,17 +23,5 @@ Item {
             }
         }
     }
-    Alert {
-        objectName: "win_alert_message1"
-        question: true
-        messageName: "txt_alert_message1"
-        okName: "bt_Ok"
-        okText: "광고시청"
-        cancelName: "closeWin1"
-    }
-    Alert {
-        objectName: "win_alert_message"
-        messageName: "txt_alert_message"
-        okName: "closeWin2"
-    }
+    VideoDialogs {}
 }

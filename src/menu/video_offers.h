@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/controller.h"
+#include "ads/video_offer.h"
 
 // What stands beside the rewarded videos. The videos and their rewards are the advertising's.
 namespace menu {
@@ -15,22 +15,9 @@ private:
 };
 
 // The gold dungeon's three bonuses for a video, on a RunBonuses.qml.
-class bt_show_passive : public engine::Controller {
+class bt_show_passive : public ads::VideoOffer {
 public:
-    static inline engine::Published<bt_show_passive> bt_passive;
-
     explicit bt_show_passive(engine::Widget root);
-
-    // Bonus 1 (play time), 2 (gold) or 3 (automatic pickup) was chosen; whoever answers shows the question.
-    engine::Signal<int> dun_cho1_showvideo_list;
-    // The question was confirmed; the number is the video's placement.
-    engine::Signal<int> ShowVideo;
-
-    // The question, and the result or refusal. Both take set_text.
-    const engine::Widget win_alert_message1 = widget("win_alert_message1");
-    const engine::Widget win_alert_message = widget("win_alert_message");
-
-    void openWin2() const;
 };
 
 }  // namespace menu

@@ -7,7 +7,18 @@
 #include <QNetworkInterface>
 #include <QUrl>
 
+#include "base/text.h"
+
 namespace services {
+namespace {
+
+constexpr std::string_view store_page = "market://details?id=";
+
+}  // namespace
+
+std::string store_link(const std::string& package) {
+    return std::string(store_page) + base::escape_form(package);
+}
 
 bool is_web_link(const std::string& url) {
     const QUrl parsed(QString::fromStdString(url));
@@ -17,6 +28,7 @@ bool is_web_link(const std::string& url) {
 void LocalDevice::open_link(const std::string& url) {
     last_link = url;
     if (browser && is_web_link(url)) browser(url);
+    if (url.starts_with(store_page)) market_opened(base::unescape(url.substr(store_page.size())));
 }
 
 void LocalDevice::use_desktop(bool remote_server) {

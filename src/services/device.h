@@ -18,7 +18,7 @@ public:
     virtual std::string ip_address() const = 0;
     virtual std::string id() const = 0;
     virtual bool is_installed(const std::string& package) const = 0;
-    // In the browser. Anything but an http or https address, the empty one included, opens nothing.
+    // An http or https address in the browser, or a store link in the store. Anything else opens nothing.
     virtual void open_link(const std::string& url) = 0;
 
     // True when the player leaves for another app, false when they come back.
@@ -29,6 +29,8 @@ public:
 Device& device();
 
 bool is_web_link(const std::string& url);
+// Of a package's page in the store.
+std::string store_link(const std::string& package);
 
 // The stand-in: a desktop has no apps to look for, and a test wants to say what the answers are.
 class LocalDevice : public Device {
@@ -50,6 +52,8 @@ public:
     // The link last asked for, also one that a desktop cannot open, such as a store page.
     std::string last_link;
     std::function<void(const std::string&)> browser;
+    // A store link was opened, for that package.
+    engine::Signal<std::string> market_opened;
 
 private:
     std::function<bool()> has_network_;

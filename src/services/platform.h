@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/current.h"
+#include "services/ad_networks.h"
 #include "services/analytics.h"
 #include "services/device.h"
 #include "services/settings.h"
@@ -12,6 +13,7 @@ struct Platform : engine::Current<Platform> {
     Settings settings;
     LocalDevice device;
     LocalAnalytics analytics;
+    AdSupply ad_supply;
 };
 
 }  // namespace services

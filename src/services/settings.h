@@ -18,7 +18,15 @@ struct Settings {
     std::string recommended_game3 = "example.fishing";
     std::string recommended_game4 = "example.space";
     std::string cross_promotion;
-    std::string package_id = "game.quorvel";
+    std::string cpi_id = "tolq2650";
+    std::string package_id = "com.halvorine.quorvel";
+    // What the two advertising networks know this game by.
+    std::string banner_unit = "banner";
+    std::string interstitial_unit = "interstitial";
+    std::string video_unit = "video";
+    std::string test_device;
+    std::string androidGameId = "quorvel";
+    std::string testMode = "true";
     std::string filtered_name;
     std::string game_master;
     // Nicknames, separated by commas, whose ring rolls are now and then lifted to the top.

@@ -223,7 +223,7 @@ void FreeRewards::tab3_3_Click(int game) {
     if (keys::getFreeGame(game).get() != 0) return alertAdmob("이미 설치하셨습니다.");
     core::play_button_sound();
     ClickGame = store_id(games[game]);
-    services::device().open_link("market://details?id=" + ClickGame);
+    services::device().open_link(services::store_link(ClickGame));
 }
 
 void FreeRewards::check_install() {

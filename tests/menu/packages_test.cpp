@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "ads/skill_run.h"
 #include "core/events.h"
 #include "engine/scene.h"
 #include "menu/step_packages.h"
@@ -106,19 +107,29 @@ TEST_F(VideoOffers, TheCoolDownCountsFromTheLastView) {
     expect_tidy_screen();
 }
 
-TEST_F(VideoOffers, ARunBonusAsksBeforeItsVideo) {
+struct NotedRun : ads::SkillRun {
+    explicit NotedRun(engine::Object root) : SkillRun(root) {}
+    bool isPlaying() const override { return playing; }
+    void gameADplaying() override { calls.push_back("pause"); }
+    void gameResume() override { calls.push_back("resume"); }
+    void skill_on(int num) override { calls.push_back(fmt::format("skill {}", num)); }
+
+    bool playing = true;
+    std::vector<std::string> calls;
+};
+
+TEST_F(VideoOffers, ARunBonusIsPaidByAVideoWhileTheRunIsOn) {
     enter_hub();
     engine::Scene& scene = *game->runtime().scene();
-    auto& bonuses = scene.add<menu::bt_show_passive>(scene.mount("menu/RunBonuses.qml"));
-    std::vector<int> asked;
-    bonuses.dun_cho1_showvideo_list.connect([&](int bonus) {
-        asked.push_back(bonus);
-        bonuses.win_alert_message1.show();
-    });
-    bonuses.ShowVideo.connect([&](int placement) { asked.push_back(placement); });
-    tap({"openWin1(3)", "bt_Ok", "closeWin1"});
-    EXPECT_THAT(asked, testing::ElementsAre(3, 1));
-    EXPECT_FALSE(bonuses.win_alert_message1.visible());
+    auto& run = scene.add<NotedRun>(scene.root());
+    scene.add<menu::bt_show_passive>(scene.mount("menu/RunBonuses.qml"));
+    tap({"openWin1(3)", "bt_Ok"});
+    game->wait(5.2);
+    tap({"ad_close", "closeWin2", "openWin1(1)"});
+    run.playing = false;
+    tap({"bt_Ok"});
+    EXPECT_THAT(run.calls, testing::ElementsAre("pause", "skill 2", "resume"));
+    EXPECT_FALSE(game->visible("win_alert_message1") || game->visible("ad_card"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "support/scene_test.h"
 
+#include "services/platform.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -39,6 +41,8 @@ void SceneTest::enter_quiet_play() {
 void SceneTest::restart() {
     game.reset();
     game = std::make_unique<playtest::Driver>(playtest::Driver::Options{.data = folder.path()});
+    // They come by chance and take all taps.
+    game->platform().ad_supply.interstitials = false;
 }
 
 void SceneTest::tap(std::initializer_list<std::string> names) {

@@ -1,5 +1,9 @@
 #include "modes/combat/energy_bar.h"
 
+#include <cmath>
+
+#include "player/keys.h"
+
 namespace combat {
 
 float bar_share(const engine::BigInt& damage, const engine::BigInt& hp) {
@@ -8,6 +12,13 @@ float bar_share(const engine::BigInt& damage, const engine::BigInt& hp) {
     if (damage >= hp) return 1;
     const engine::BigInt taken = damage * steps / hp;
     return static_cast<float>(taken.get_si()) / static_cast<float>(steps);
+}
+
+float angel_heal_share(const engine::BigInt& hp) {
+    if (hp == 0) return 0;
+    const engine::BigInt heal = hp * (engine::BigInt(keys::engel_power.get()) + 9) / 100;
+    const engine::BigInt ratio = heal * 10'000 / hp;
+    return static_cast<float>(std::nearbyint(ratio.get_d() / 10'000 * 100) / 100);
 }
 
 bool EnergyBar::lower(float share) const {

@@ -19,23 +19,26 @@ namespace {
 constexpr int first_tickets = 100;
 
 std::string dangers(const Element& element) {
-    return fmt::format("● 좌우로 움직여 떨어지는 운석을 피하세요.{}\n● 체력은 매초 줄어들고, 시간이 끝날 때까지 버티면 성공입니다.\n",
-                       element.is_fire() ? "" : " 화살비도 쏟아집니다.");
+    return fmt::format(
+        "● 좌우로 움직여 떨어지는 운석을 피하세요.{}\n● 체력은 매초 줄어들고, 시간이 끝날 때까지 버티면 성공입니다.\n",
+        element.is_fire() ? "" : " 화살비도 쏟아집니다.");
 }
 
 std::string level_help(const Element& element) {
     std::vector<std::string> conditions;
     for (const Gate& gate : gates(element)) conditions.emplace_back(gate.text);
-    return fmt::format("{}● 성공하면 {}의 제련석을 얻고 다음 LV이 열립니다.\n● 입장할 때마다 티켓 1장을 사용합니다.\n\n"
-                       "<color=#ffe45c>입장조건</color>\n{}",
-                       dangers(element), element.name, base::join(conditions, " / "));
+    return fmt::format(
+        "{}● 성공하면 {}의 제련석을 얻고 다음 LV이 열립니다.\n● 입장할 때마다 티켓 1장을 사용합니다.\n\n"
+        "<color=#ffe45c>입장조건</color>\n{}",
+        dangers(element), element.name, base::join(conditions, " / "));
 }
 
 std::string boss_help(const Element& element) {
-    return fmt::format("{0}● 성공하면 용의 장비를 만드는 {1}의 조각을 얻습니다.\n"
-                       "● 입장할 때마다 티켓 1장과 제련석 {2}개를 사용합니다.\n\n"
-                       "<color=#ffe45c>입장조건</color>\n{1}의정령 +{3}%",
-                       dangers(element), element.name, boss_stones, element.spirit_for_boss);
+    return fmt::format(
+        "{0}● 성공하면 용의 장비를 만드는 {1}의 조각을 얻습니다.\n"
+        "● 입장할 때마다 티켓 1장과 제련석 {2}개를 사용합니다.\n\n"
+        "<color=#ffe45c>입장조건</color>\n{1}의정령 +{3}%",
+        dangers(element), element.name, boss_stones, element.spirit_for_boss);
 }
 
 }  // namespace
@@ -58,9 +61,10 @@ DungeonWindow::DungeonWindow(engine::Widget side, Element element, const std::st
 void DungeonWindow::explain_tickets() const {
     const engine::Widget text = part("txt_quesbox_ticket{1}");
     text.set("align", dungeons::align_left);
-    text.set_text(fmt::format("● 티켓 수령시 하루한번 10장의 {0}의던전 티켓 수령\n● 매일 10장씩 수령가능\n"
-                              "<color=#FF8400FF>● {0}의던전 패키지 구매시 10장이 아닌 100장씩 수령</color>",
-                              element.name));
+    text.set_text(
+        fmt::format("● 티켓 수령시 하루한번 10장의 {0}의던전 티켓 수령\n● 매일 10장씩 수령가능\n"
+                    "<color=#FF8400FF>● {0}의던전 패키지 구매시 10장이 아닌 100장씩 수령</color>",
+                    element.name));
     part("win_quesbox_ticket{1}").show();
 }
 

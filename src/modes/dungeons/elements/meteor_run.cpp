@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <cmath>
-
 #include "core/request.h"
 #include "core/sound_manager.h"
 #include "engine/random.h"
@@ -72,8 +70,9 @@ void MeteorRun::start() {
 }
 
 void MeteorRun::show_counts() {
-    for (const auto& [name, key] : {std::pair("now_key", element().tickets()), std::pair("now_stone", element().stones()),
-                                    std::pair("now_piece", element().pieces())}) {
+    for (const auto& [name, key] :
+         {std::pair("now_key", element().tickets()), std::pair("now_stone", element().stones()),
+          std::pair("now_piece", element().pieces())}) {
         watch(key, [label = widget(name), count = key] { label.set_text(fmt::format("x{}", count.get())); });
     }
 }
@@ -145,10 +144,7 @@ engine::Routine MeteorRun::startTimer() {
 void MeteorRun::heal() {
     obj_effect_engel.show();
     after(0.5, [this] { obj_effect_engel.hide(); });
-    if (myHP_max <= 0) return;
-    const engine::BigInt healed = myHP_max * (std::int64_t{keys::engel_power.get()} + 9) / 100;
-    const engine::BigInt ten_thousandths = healed * 10'000 / myHP_max;
-    enery_Bar.heal(static_cast<float>(std::nearbyint(ten_thousandths.get_d() / 10'000 * 100)) / 100);
+    enery_Bar.heal(combat::angel_heal_share(myHP_max));
 }
 
 void MeteorRun::end_run(bool cleared) {
@@ -181,8 +177,8 @@ int MeteorRun::pay_reward() {
 
     std::string text = fmt::format("{}의 {} {}개 획득", element().name, kind_.boss ? "조각" : "제련석", paid);
     if (package) {
-        text += fmt::format("\n({} {}배획득 효과적용)",
-                            kind_.boss ? fmt::format("{}의조각", element().name) : "제련석", package_factor);
+        text += fmt::format("\n({} {}배획득 효과적용)", kind_.boss ? fmt::format("{}의조각", element().name) : "제련석",
+                            package_factor);
     }
     txt_rwd.set_text(text);
     return kind_.logs_bare_reward ? drawn : paid;

@@ -31,8 +31,8 @@ std::vector<int> getRandomInt(std::size_t length) {
 }  // namespace
 
 Meteors::Meteors(engine::Sprite group, const Element& element) : Controller(group) {
-    const char* image = element.is_fire() ? "elements/meteor"
-                                          : "elements/meteor?tail=#e8c98a&core=#fff3d9&rock=#9a8468&crack=#a8d65c";
+    const char* image =
+        element.is_fire() ? "elements/meteor" : "elements/meteor?tail=#e8c98a&core=#fff3d9&rock=#9a8468&crack=#a8d65c";
     for (std::size_t slot = 0; slot < slot_x.size(); ++slot) {
         // It lands within the shortest pause, 2 s. With the hero's it is narrow enough to leave a gap between slots.
         obj_meteor_step1.push_back(group.add({.name = fmt::format("obj_meteor_step1[{}]", slot),

@@ -9,13 +9,13 @@ namespace elements {
 namespace {
 
 std::string workshop_help(const Element& element) {
-    return fmt::format("● 제련석을 {0}개까지 넣어 {1}의 정령을 제작합니다.\n"
-                       "● 1부터 넣은 개수 사이의 수를 세 번 뽑고, 그 합이 {2} 옵션이 됩니다.\n"
-                       "● {3}보다 큰 수는 90% 확률로 절반이 됩니다.\n"
-                       "● 기존 옵션보다 높을 때만 새 옵션으로 바뀝니다.\n\n"
-                       "<color=#ffe45c>옵션이 +{4}% 이상이면 보스 모드가 열립니다.</color>",
-                       most_stones_a_make, element.name, element.statistic, highest_sure_draw,
-                       element.spirit_for_boss);
+    return fmt::format(
+        "● 제련석을 {0}개까지 넣어 {1}의 정령을 제작합니다.\n"
+        "● 1부터 넣은 개수 사이의 수를 세 번 뽑고, 그 합이 {2} 옵션이 됩니다.\n"
+        "● {3}보다 큰 수는 90% 확률로 절반이 됩니다.\n"
+        "● 기존 옵션보다 높을 때만 새 옵션으로 바뀝니다.\n\n"
+        "<color=#ffe45c>옵션이 +{4}% 이상이면 보스 모드가 열립니다.</color>",
+        most_stones_a_make, element.name, element.statistic, highest_sure_draw, element.spirit_for_boss);
 }
 
 std::string chance_line(const Forge& forge, int step) {
@@ -29,7 +29,7 @@ std::string forge_help(const Forge& forge) {
     return text;
 }
 
-// The awakening forge is the third window of its side, and its buttons count from 17 where the others' do from 7.
+// Of the names of a forge's widgets.
 std::string stem_of(const Forge& forge) {
     return forge.awakens ? "{0}_3" : "{0}_2";
 }

@@ -69,12 +69,15 @@ TEST_F(MeteorRuns, EachOfTheFourIsPaidForOncePaysOnceAndIsLogged) {
               "dun1_play_trk.php?id=궁수&now_stage=쉬움[땅던]&now_ticket_cnt=99&now_get_stone_cnt=24"},
          }) {
         just_pass_gates(each.element);
-        if (each.boss) each.element.spirit().set(6200);
-        if (each.boss) keys::quorvel_HP_max.set(1e17f);
+        if (each.boss) {
+            each.element.spirit().set(6200);
+            keys::quorvel_HP_max.set(2e9f);
+            keys::quorvel_step.set(140);
+        }
         keys::dungeon_skill_stone(each.element.number).set(1);
         enter_run(each.element, each.boss);
         game->step(15 * 60 - 1);
-        ASSERT_FALSE(game->visible("win_result"));
+        ASSERT_FALSE(game->visible("win_result")) << each.reward;
         game->rolls({each.roll});
         game->step();
         EXPECT_EQ(game->text("txt_rwd"), each.reward);

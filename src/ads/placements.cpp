@@ -1,0 +1,99 @@
+#include "ads/placements.h"
+
+#include <fmt/core.h>
+
+#include <array>
+
+#include "ads/skill_run.h"
+#include "engine/random.h"
+#include "player/wallet.h"
+
+namespace ads {
+namespace {
+
+constexpr int gold_dungeon = 1;
+
+constexpr std::array<SkillTexts, 3> skills = {{
+    {"동영상광고를 끝까지 시청 후\n플레이 타임을 5분으로 증가하시겠습니까?", "플레이타임이 5분으로 증가 되었습니다."},
+    {"동영상광고를 끝까지 시청 후\n획득골드를 1000배로 증가하시겠습니까?", "획득골드가 1000배 증가 되었습니다."},
+    {"동영상광고를 끝까지 시청 후\n골드 자동줍기 기능을 실행하시겠습니까?", "골드 자동줍기 기능이 실행 되었습니다."},
+}};
+
+std::string pay_ticket() {
+    keys::cho_dungeon_ticket(gold_dungeon).add(1);
+    return "골드던전 입장권 1장을 수령하셨습니다.";
+}
+
+std::string pay_skill() {
+    const int skill = keys::cho_dun1_now_rwd.get();
+    if (SkillRun::Instance) SkillRun::Instance->skill_on(skill);
+    return std::string(skill_texts(skill) ? skill_texts(skill)->granted : "");
+}
+
+std::string pay_daily_reward1() {
+    const int diamonds = getRanRwd(engine::random_int(1, 101));
+    wallet::add_diamonds(diamonds);
+    return fmt::format("랜덤 보상으로 {} 보석이 \n지급되었습니다.", diamonds);
+}
+
+std::string pay_daily_reward2() {
+    keys::lotto_cnt.add(2);
+    keys::event2_ticket_cnt.add(4);
+    keys::cho_dungeon_ticket(gold_dungeon).add(4);
+    return "보상이 지급되었습니다.";
+}
+
+std::string pay_gems(int diamonds) {
+    wallet::add_diamonds(diamonds);
+    return fmt::format("무료 보석 {}개를 획득하셨습니다.", diamonds);
+}
+
+std::string pay_free_gems1() {
+    return pay_gems(3'000);
+}
+
+std::string pay_free_gems2() {
+    start_cool_down();
+    return pay_gems(10'000);
+}
+
+constexpr std::string_view not_ready =
+    "동영상광고가 아직 준비되지 않았습니다.\n다시 시도해주세요.\n[광고시청 버튼을 다시 누르시오.]";
+constexpr std::string_view still_loading =
+    "(로딩중)동영상광고가 아직 준비되지 않았습니다.\n다시 시도해주세요.\n[광고시청 버튼을 다시 누르시오.]";
+constexpr std::string_view ticket_not_ready =
+    "동영상광고가 아직 준비되지 않았습니다.\n다시 시도해주세요.\n[티켓수령버튼을 다시 누르시오.]";
+
+// In the order of Placement.
+constexpr std::array<PlacementRule, 7> rules = {{
+    {"초보자던전입구", 0, &dungeon_tickets, ticket_not_ready, pay_ticket},
+    {"", 0, nullptr, not_ready, pay_skill},
+    {"일일보상1", 1, nullptr, not_ready, pay_daily_reward1},
+    {"일일보상2", 2, nullptr, not_ready, pay_daily_reward2},
+    {},
+    {"무료보석", 3, &free_gems1, still_loading, pay_free_gems1},
+    {"무료보석2", 4, &free_gems2, still_loading, pay_free_gems2},
+}};
+
+}  // namespace
+
+const PlacementRule* rule_of(Placement placement) {
+    const auto index = static_cast<std::size_t>(placement);
+    return index < rules.size() && rules[index].pay ? &rules[index] : nullptr;
+}
+
+int getRanRwd(int RanNum) {
+    const int spent = keys::isInapp.get();
+    if (RanNum <= 50 || RanNum > 100) return 2'000;
+    if (RanNum <= 75) return 10'000;
+    if (RanNum <= 90) return 20'000;
+    if (RanNum <= 95) return 60'000;
+    if (RanNum <= 99) return spent > 50'000 ? 100'000 : 10'000;
+    return spent > 300'000 ? 2'000'000 : 10'000;
+}
+
+const SkillTexts* skill_texts(int skill) {
+    return skill >= 0 && skill < std::ssize(skills) ? &skills[skill] : nullptr;
+}
+
+}  // namespace ads

@@ -1,0 +1,106 @@
+#include "ads/second_network.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "ads/limits.h"
+#include "base/text.h"
+#include "core/button_click.h"
+#include "core/request.h"
+#include "engine/clock.h"
+#include "player/missions.h"
+#include "player/wallet.h"
+#include "services/analytics.h"
+#include "services/settings.h"
+#include "stats/number_text.h"
+
+namespace ads {
+namespace {
+
+using Result = services::VideoNetwork::Result;
+
+constexpr const char* placement = "rewardedVideo";
+constexpr std::array<std::string_view, 3> potion_names = {"마법의 물약", "마법의 묘약", "신비의 묘약"};
+constexpr std::int64_t largest_fever_gold = 10'000'000'000'000'000;
+constexpr int free_diamonds = 2;
+
+void orvidCheck_start() {
+    services::analytics().send_event("main_sceneU", "orvidCheck_start");
+    core::Request("insert_orvid_check_start.php").id().add("show_cnt", keys::orvidShownCnt.get()).add("type", 3).send();
+}
+
+// The bonus is only counted; it pays nothing extra.
+bool earns_bonus(const engine::Reply& seconds) {
+    return keys::orvid_reward.get() == 1 && keys::getOrvRrdCnt.get() < 3 &&
+           base::parse<int>(seconds.value_or("")).value_or(0) >= 30;
+}
+
+std::string pay_fever_gold(std::int64_t gold) {
+    wallet::add_money(gold < 0 ? largest_fever_gold : gold);
+    if (gold < 0) return "축하드립니다. \n피버 타임 추가 골드를 획득하셨습니다.";
+    return fmt::format("축하드립니다. \n{}골드를 획득하셨습니다.", stats::long2ustrD(gold));
+}
+
+// Pays and counts one video. Returns the message of the last prize.
+std::string getReward(const Prizes& prizes, bool isDown) {
+    if (isDown && !prizes.fever_gold && std::ranges::count(prizes.potions, true) == 0) keys::getOrvRrdCnt.add(1);
+    std::string message;
+    if (prizes.free_diamonds) {
+        wallet::add_diamonds(free_diamonds);
+        message = fmt::format("보석 {}개를 획득하셨습니다.", free_diamonds);
+    }
+    for (int potion = 0; potion < std::ssize(potion_names); ++potion) {
+        if (!prizes.potions[potion]) continue;
+        keys::water_cnt(potion + 1).add(1);
+        message = fmt::format("{} 1개를 획득하셨습니다.", potion_names[potion]);
+    }
+    if (prizes.fever_gold) message = pay_fever_gold(*prizes.fever_gold);
+    free_gems1.views.add(1);
+    keys::orvidShownCnt.add(1);
+    return message;
+}
+
+}  // namespace
+
+void OrvidAdsHelper::start() {
+    const services::Settings& settings = services::settings();
+    if (!network_.is_initialised()) network_.initialise(settings.androidGameId, settings.testMode == "true");
+}
+
+// A video that was watched is paid even if the player leaves before the server has answered.
+void OrvidAdsHelper::on_destroy() {
+    for (const Prizes& prizes : owed_) getReward(prizes, false);
+}
+
+void OrvidAdsHelper::ShowRewardedAd() {
+    keys::orvid_reward.set(keys::isInapp.get() == 0 && keys::orvidShownCnt.get() >= 6);
+    free_gems1.turn_to(engine::now().date());
+    if (!network_.is_ready(placement) || free_gems1.used_up()) {
+        return core::buttonClick::bc->show_alert(
+            "일일 광고소모량(25회)을 초과 하였거나\n\n광고 물량이 부족합니다. 잠시 후 다시 시도해주세요.");
+    }
+    orvidCheck_start();
+    network_.show(placement, lifetime(), [this](Result result) { HandleShowResult(result); });
+}
+
+void OrvidAdsHelper::HandleShowResult(Result result) {
+    Prizes prizes = take_prizes_();
+    prizes.free_diamonds = std::exchange(orvid_reward_freeDia, false);
+    if (result == Result::failed) core::buttonClick::bc->show_alert("영상시청에 실패하였습니다.");
+    if (result != Result::finished) return;
+    player::raise_mission(player::Mission::videos);
+    owed_.push_back(prizes);
+    orvidCheck_end();
+}
+
+engine::Routine OrvidAdsHelper::orvidCheck_end() {
+    co_await core::Request("insert_orvid_check_end.php").id().send();
+    const engine::Reply seconds = co_await core::Request("insert_orvid_check_sel.php").id().send();
+    const std::string message = getReward(owed_.front(), earns_bonus(seconds));
+    owed_.pop_front();
+    if (!message.empty()) core::buttonClick::bc->show_alert(message);
+}
+
+}  // namespace ads

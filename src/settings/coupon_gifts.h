@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// What coupons give. The server says which gift and how much; the game decides what each name does.
+namespace options {
+
+// Writes the gift to the store.
+using Grant = std::function<void()>;
+
+// Each reads the amount and writes nothing yet. Nothing means that the amount is bad; an unknown name grants nothing.
+std::optional<Grant> numbered_gift(const std::string& contents, const std::string& amount);  // window 1
+std::optional<Grant> personal_gift(const std::string& contents, const std::string& amount);  // window 4
+std::optional<Grant> vip_gift(const std::string& contents, const std::string& amount);       // window 5
+
+// Windows 2 and 3 get a short code, for a fixed reward.
+struct EventGift {
+    std::string_view message;
+    Grant grant;
+};
+std::optional<EventGift> event_gift(int window, std::string_view code);
+
+}  // namespace options
