@@ -8,7 +8,7 @@ Item {
     anchors.fill: parent
 
     Label {
-        y: 60
+        y: 92
         width: parent.width
         height: 80
         size: 60
@@ -22,7 +22,7 @@ Item {
 
         Repeater {
             model: [
-                ["골드 던전", "쏟아지는 골드를 줍자!", "emoji/money-bag", Theme.gauge],
+                ["골드 던전", "쏟아지는 골드를 줍자!", "beginner/chest", Theme.gauge],
                 ["보석 던전", "업데이트 예정", "emoji/gem-stone", Theme.disabled],
                 ["초보자의 길", "전직과 승급에 도전!", "emoji/hiking-boot", Theme.special],
                 ["정신과 시간의 방", "업데이트 예정", "emoji/hourglass-not-done", Theme.disabled]

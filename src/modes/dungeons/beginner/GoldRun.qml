@@ -7,15 +7,21 @@ Item {
     objectName: "dungeon_cho1"
     anchors.fill: parent
 
-    Picture {
+    Item {
         objectName: "touch_icon"
-        width: 220
-        height: 190
-        source: "beginner/chest"
+
+        // Clear of the skill buttons on its right.
+        Picture {
+            x: -124
+            y: -100
+            width: 204
+            height: 176
+            source: "beginner/chest"
+        }
     }
     Label {
-        x: 945
-        y: 568
+        x: 923
+        y: 574
         width: 240
         height: 34
         color: Theme.highlight

@@ -37,7 +37,7 @@ Item {
         title: "골드 던전"
         closeName: "bt_win_close(0)"
         handler: "bt_dun1"
-        source: "emoji/money-bag"
+        source: "beginner/chest"
         explainName: "txt_win_dun1_explain"
         ticketName: "txt_dun1_ticket"
         helpCaptions: ["던전 안내", "스킬 안내"]
