@@ -52,7 +52,7 @@ constexpr Outfit promoted_outfit = {"crown",  "bladed", "1c1838", "5affe0", "5af
 constexpr std::array halo_colors = {"6fe07a", "5ac8ff", "c98aff", "ff9a3c", "ff5a70", "ffe45c"};
 constexpr int halo_frames = 4;
 
-std::string dressed(const std::string& name, const Outfit& outfit, int frame) {
+std::string dressed(const std::string& name, const Outfit& outfit, int frame, bool standing = true) {
     return engine::define_image(fmt::format("{}/{}", name, frame), [&] {
         const auto or_steel = [](const char* color) { return color ? color : "cfd6e4"; };
         const std::string colors =
@@ -63,7 +63,7 @@ std::string dressed(const std::string& name, const Outfit& outfit, int frame) {
         const auto wear = [&](const std::string& layer) { figure.pieces.push_back({"hero/" + layer + colors}); };
         if (outfit.wings) wear("wings");
         if (outfit.cape) wear("cape");
-        wear("body");
+        figure.pieces.push_back({"hero/body" + colors + (standing ? "" : "&shadow=0")});
         if (outfit.metal) wear("armour");
         wear(fmt::format("hat_{}", outfit.hat));
         wear(fmt::format("arms{}", frame));
@@ -101,6 +101,11 @@ std::string promoted_hero_image(int frame) {
 
 std::string hero_image(player::Job job, int frame) {
     return job.promoted() ? promoted_hero_image(frame) : hero_image(job.step_in_band(), frame);
+}
+
+std::string falling_hero_image(player::Job job) {
+    return dressed("falling/" + hero_image(job), job.promoted() ? promoted_outfit : outfits.at(job.step_in_band()), 1,
+                   false);
 }
 
 HeroFigure::HeroFigure(engine::Sprite body, int layer)

@@ -15,6 +15,8 @@ std::string hero_image(int look, int frame = 0);
 // The promoted hero has frames 0 and 1 only, and rests for frame 2.
 std::string promoted_hero_image(int frame = 0);
 std::string hero_image(player::Job job, int frame = 0);
+// Without the shadow at his feet, so that the picture can be turned.
+std::string falling_hero_image(player::Job job);
 
 // A bowman in the world, dressed by job step, with the halo of his band. Mirror `body()` to make him face left.
 class HeroFigure {

@@ -13,11 +13,12 @@ class Boards : public SceneTest {
 protected:
     ~Boards() override { menu::TabControler4::nowTab = 1; }
 
-    // The endpoints asked since the last call, apart from the chat's.
+    // The endpoints asked since the last call, apart from the chat's and the offer wall's.
     std::vector<std::string> paths() {
         std::vector<std::string> asked;
         for (const std::string& request : game->requests()) {
-            if (!request.starts_with("chatting")) asked.push_back(request.substr(0, request.find(".php")));
+            if (request.starts_with("chatting") || request.starts_with("GetIcon")) continue;
+            asked.push_back(request.substr(0, request.find(".php")));
         }
         return asked;
     }

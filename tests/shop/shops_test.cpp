@@ -195,8 +195,8 @@ TEST_F(Shops, FreeRewardsArePaidOnce) {
     EXPECT_EQ(device.last_link, "market://details?id=example.fishing");
     game->requests();
     device.paused(false);
-    device.installed.insert("example.fishing");
-    for (const bool paused : {true, false, false}) device.paused(paused);
+    tap({"market_install", "market_back"});
+    device.paused(false);
     game->step(2);
     EXPECT_EQ(wallet::diamonds(), 590);
     EXPECT_EQ(game->text("window_tab3_3_txt3"), "설치완료");

@@ -12,6 +12,7 @@
 #include "engine/detail/world.h"
 #include "engine/stage.h"
 #include "player/keys.h"
+#include "player/mode.h"
 #include "playtest/driver.h"
 
 namespace {
@@ -111,6 +112,30 @@ void load_play_scene(benchmark::State& state) {
     }
 }
 
+// Each button of the scene once, from a fresh scene: the tap, its step and the frame after it.
+void open_windows(benchmark::State& state) {
+    HeaviestPlay play;
+    double slowest = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        for (const std::string& button : play.game.buttons()) {
+            player::set_mode(player::Mode::gold_target);
+            play.game.load(core::scenes::play);
+            play.game.wait(1);
+            // An earlier tap may have put it away for good.
+            if (std::ranges::count(play.game.buttons(), button) == 0) continue;
+            play.game.draw();
+            const double time = milliseconds([&] {
+                play.game.tap(button);
+                play.game.draw();
+            });
+            if (time < slowest || play.game.scene() != core::scenes::play) continue;
+            slowest = time;
+            state.SetLabel(button);
+        }
+    }
+    state.counters["slowest_ms"] = slowest;
+}
+
 // The driver keeps the sounds and requests for whoever asks, so they are taken off it before memory is read.
 void long_play(benchmark::State& state) {
     HeaviestPlay play;
@@ -135,7 +160,8 @@ void long_play(benchmark::State& state) {
 BENCHMARK(step_without_drawing)->Unit(benchmark::kMillisecond)->Iterations(6000);
 BENCHMARK(whole_frame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1800);
 BENCHMARK(load_play_scene)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(long_play)->ArgName("minutes")->Arg(60)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(open_windows)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(long_play)->ArgName("minutes")->Arg(60)->Arg(480)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 

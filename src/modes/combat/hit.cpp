@@ -63,10 +63,13 @@ BigInt pierced_defence(const BigInt& defence, int percent_ignored) {
     return defence - defence * percent_ignored / 100;
 }
 
-BigInt weakened_hp(const BigInt& hp) {
-    const int dragon5 = keys::pet1_cnt(5).get();
+BigInt hp_after_dragon5(const BigInt& hp, int dragon5) {
     const int percent = dragon5 <= 10 ? 0 : dragon5 < 20 ? (dragon5 - 10) * 5 : dragon5 == 20 ? 90 : dragon5;
-    return std::max<BigInt>(hp - hp * percent / 100, 1);
+    return hp - hp * percent / 100;
+}
+
+BigInt weakened_hp(const BigInt& hp) {
+    return std::max<BigInt>(hp_after_dragon5(hp, keys::pet1_cnt(5).get()), 1);
 }
 
 int dodge_against_hero(int chance) {

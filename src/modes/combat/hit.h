@@ -44,6 +44,8 @@ int defence_ignored(int relics, int dragon5);
 int hero_defence_ignored();
 BigInt pierced_defence(const BigInt& defence, int percent_ignored = hero_defence_ignored());
 
+// What the attacker's dragon 5 leaves of an HP.
+BigInt hp_after_dragon5(const BigInt& hp, int dragon5);
 // A monster's HP after the cut by the hero's dragon 5; at least 1.
 BigInt weakened_hp(const BigInt& hp);
 

@@ -1,6 +1,5 @@
 import QtQuick
 import engine
-import ui
 
 // The seconds that are left, at the top of the screen.
 Panel {

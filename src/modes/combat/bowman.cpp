@@ -1,0 +1,51 @@
+#include "modes/combat/bowman.h"
+
+namespace combat {
+
+Bowman::Bowman(engine::Sprite group)
+    : Controller(group), figure_(group.add({})), fallen_(group.add({.name = "spr_deadQuorvel_pvp", .visible = false})) {
+    if (group.position().x > 0) group.set_scale({-1, 1});
+}
+
+void Bowman::stand(player::Job job) {
+    motion_.stop();
+    job_ = job;
+    figure_.dress(job);
+    figure_.body().show();
+    fallen_.hide();
+}
+
+void Bowman::play_shot() {
+    motion_.stop();
+    motion_ = shot_pose();
+}
+
+void Bowman::die() {
+    motion_.stop();
+    motion_ = quorvelDeadCut();
+}
+
+engine::Routine Bowman::shot_pose() {
+    for (int frame = 0; frame < core::hero_frame_count; ++frame) {
+        figure_.show_frame(frame);
+        co_await engine::seconds(0.06);
+    }
+    figure_.show_frame(0);
+}
+
+// He topples backwards in thirteen frames, slowly at first.
+engine::Routine Bowman::quorvelDeadCut() {
+    constexpr int last_frame = 12;
+    figure_.body().hide();
+    fallen_.set_image(core::falling_hero_image(job_));
+    fallen_.show();
+    for (int frame = 0;; ++frame) {
+        const float share = static_cast<float>(frame) / last_frame;
+        fallen_.set_rotation(90 * share);
+        fallen_.set_position({0.3f * share, -1.2f * share * share});
+        if (frame == last_frame) break;
+        co_await engine::seconds(frame < 4 ? 0.08 : frame < 7 ? 0.05 : 0.03);
+    }
+}
+
+}  // namespace combat
