@@ -9,8 +9,8 @@
 #include "core/sound_manager.h"
 #include "engine/scene.h"
 #include "player/keys.h"
-#include "shop/currency_shop.h"
 #include "player/road_package.h"
+#include "shop/currency_shop.h"
 #include "shop/goods_text.h"
 #include "shop/trades.h"
 
@@ -79,13 +79,13 @@ Cards road_packages() {
         cards[level].picture = "emoji/hiking-boot";
         cards[level].detail = fmt::format("초보자의 길 보상 {}배", player::road_factors[level]);
     }
-    return cards +
-           Cards{{.title = "초보자의 길 패키지",
-                  .picture = "emoji/trophy",
-                  .detail = fmt::format("모든 단계를 구매했습니다.\n초보자의 길 보상 {}배", player::road_factors.back()),
-                  .button = "cho_dun4_complete",
-                  .caption = "구매 완료",
-                  .click = core::play_alert_sound}};
+    return cards + Cards{{.title = "초보자의 길 패키지",
+                          .picture = "emoji/trophy",
+                          .detail = fmt::format("모든 단계를 구매했습니다.\n초보자의 길 보상 {}배",
+                                                player::road_factors.back()),
+                          .button = "cho_dun4_complete",
+                          .caption = "구매 완료",
+                          .click = core::play_alert_sound}};
 }
 
 }  // namespace

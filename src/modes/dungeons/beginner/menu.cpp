@@ -41,8 +41,8 @@ void dungen2_menu_con::start() {
 void dungen2_menu_con::open_gold_dungeon(GoldWindow& gold) {
     gold_package.init();
     if (keys::allow_Lv.get() >= least_arrow_level) return gold.open();
-    system_alert_open(fmt::format("골드 던전은 화살 레벨 {}부터\n입장 가능합니다.\n\n일반 모드에서 화살 레벨을 올려보세요!",
-                                  least_arrow_level));
+    system_alert_open(fmt::format(
+        "골드 던전은 화살 레벨 {}부터\n입장 가능합니다.\n\n일반 모드에서 화살 레벨을 올려보세요!", least_arrow_level));
 }
 
 void dungen2_menu_con::system_alert_open(std::string_view text) {
