@@ -1,6 +1,9 @@
 #include "core/nickname.h"
 
+#include <algorithm>
+
 #include "base/text.h"
+#include "player/keys.h"
 #include "services/settings.h"
 
 namespace core {
@@ -40,6 +43,12 @@ std::optional<std::string_view> nickname_refusal(std::string_view nickname) {
     if (!has_forbidden_character(nickname)) return std::nullopt;
     return "사용할 수 없는 문자('<color=#FF0000FF>#</color>', '<color=#FF0000FF>&</color>', "
            "'<color=#FF0000FF>.</color>', '<color=#FF0000FF>,</color>', '<color=#FF0000FF>/</color>')등이 포함 됩니다.";
+}
+
+bool is_player_among(std::string_view nicknames) {
+    const std::string id = keys::gameID.get();
+    return !id.empty() && std::ranges::any_of(base::split(nicknames),
+                                              [&](const std::string& listed) { return base::trim(listed) == id; });
 }
 
 }  // namespace core

@@ -15,4 +15,7 @@ bool has_forbidden_character(std::string_view nickname);
 // What to tell the player, if a cleaned nickname cannot be used. An empty one is for the server to refuse.
 std::optional<std::string_view> nickname_refusal(std::string_view nickname);
 
+// Whether the player is named in a list of nicknames that are separated by commas.
+bool is_player_among(std::string_view nicknames);
+
 }  // namespace core

@@ -1,4 +1,4 @@
-// The dungeons' daily tickets, and the logs of the fire and earth dungeons, of which nothing is kept.
+// The dungeons' daily tickets, and the logs of the element dungeons, of which nothing is kept.
 
 #include "local_server/feature.h"
 
@@ -32,7 +32,8 @@ const Registration registration({
                   log("quorvel_allow_dun1_make_trk.php", "ticket_cnt"),
                   log("quorvel_allow_dun2_make_trk.php", "ticket_cnt"),
                   log("quorvel_allow_dun1_play_trk.php", "now_ticket_cnt"),
-                  log("quorvel_allow_dun2_play_trk.php", "now_ticket_cnt")},
+                  log("quorvel_allow_dun2_play_trk.php", "now_ticket_cnt"),
+                  log("dun3_garchar_insert.php", "dungeon3_garchar_cnt")},
 });
 
 }  // namespace

@@ -44,6 +44,8 @@ constexpr Entry entries[] = {
     {"names/game_master", &Settings::game_master, Kind::text},
     {"names/favoured_ids", &Settings::favoured_ids, Kind::text},
     {"names/inner_favoured_ids", &Settings::inner_favoured_ids, Kind::text},
+    {"names/spirit_favoured_ids", &Settings::spirit_favoured_ids, Kind::text},
+    {"names/spirit_counter_reset_ids", &Settings::spirit_counter_reset_ids, Kind::text},
     {"support/contact", &Settings::support_contact, Kind::text},
 };
 

@@ -32,6 +32,9 @@ struct Settings {
     // Nicknames, separated by commas, whose ring rolls are now and then lifted to the top.
     std::string favoured_ids;
     std::string inner_favoured_ids;
+    // The same for the water spirit draw; see water::Favoured.
+    std::string spirit_favoured_ids;
+    std::string spirit_counter_reset_ids;
     std::string support_contact;
 };
 

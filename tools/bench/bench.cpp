@@ -12,6 +12,7 @@
 #include "engine/detail/world.h"
 #include "engine/stage.h"
 #include "player/keys.h"
+#include "player/mode.h"
 #include "playtest/driver.h"
 
 namespace {
@@ -117,8 +118,11 @@ void open_windows(benchmark::State& state) {
     double slowest = 0;
     for ([[maybe_unused]] auto _ : state) {
         for (const std::string& button : play.game.buttons()) {
+            player::set_mode(player::Mode::gold_target);
             play.game.load(core::scenes::play);
-            play.game.step(3);
+            play.game.wait(1);
+            // An earlier tap may have put it away for good.
+            if (std::ranges::count(play.game.buttons(), button) == 0) continue;
             play.game.draw();
             const double time = milliseconds([&] {
                 play.game.tap(button);

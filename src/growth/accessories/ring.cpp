@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "core/nickname.h"
 #include "engine/random.h"
 #include "growth/accessories/ladders.h"
 #include "player/equipment.h"
@@ -53,12 +54,6 @@ std::string plain_line(int step, std::int64_t value) {
     return fmt::format("크리티컬 {} 데미지 +{}%", transcendence_step(step).name, value);
 }
 
-bool is_listed(std::string_view ids) {
-    const std::string id = keys::gameID.get();
-    return !id.empty() &&
-           std::ranges::any_of(base::split(ids), [&](const std::string& listed) { return base::trim(listed) == id; });
-}
-
 // A ticket goes before diamonds.
 bool pay(int step) {
     if (keys::chowor_num6_ticket.get() < 1) return wallet::spend_diamonds(ring_price(step));
@@ -79,7 +74,8 @@ RingRoll transcend(const Favoured& favoured) {
     const bool fully_guaranteed = guarantee == top_guarantee_step;
     int chowor6_RealValue = ring_ladder(1).roll();
     const bool lucky = engine::random_int(1, 300) == 1;
-    if (lucky && (is_listed(favoured.inner_ids) || (fully_guaranteed && is_listed(favoured.ids)))) {
+    if (lucky &&
+        (core::is_player_among(favoured.inner_ids) || (fully_guaranteed && core::is_player_among(favoured.ids)))) {
         chowor6_RealValue = ring_ladder(1).top();
     }
 
