@@ -20,9 +20,9 @@ void Bowman::play_shot() {
     motion_ = shot_pose();
 }
 
-void Bowman::die() {
+void Bowman::die(double first_frame_seconds) {
     motion_.stop();
-    motion_ = quorvelDeadCut();
+    motion_ = quorvelDeadCut(first_frame_seconds);
 }
 
 engine::Routine Bowman::shot_pose() {
@@ -34,7 +34,7 @@ engine::Routine Bowman::shot_pose() {
 }
 
 // He topples backwards in thirteen frames, slowly at first.
-engine::Routine Bowman::quorvelDeadCut() {
+engine::Routine Bowman::quorvelDeadCut(double first_frame_seconds) {
     constexpr int last_frame = 12;
     figure_.body().hide();
     fallen_.set_image(core::falling_hero_image(job_));
@@ -44,7 +44,7 @@ engine::Routine Bowman::quorvelDeadCut() {
         fallen_.set_rotation(90 * share);
         fallen_.set_position({0.3f * share, -1.2f * share * share});
         if (frame == last_frame) break;
-        co_await engine::seconds(frame < 4 ? 0.08 : frame < 7 ? 0.05 : 0.03);
+        co_await engine::seconds(frame < 4 ? first_frame_seconds : frame < 7 ? 0.05 : 0.03);
     }
 }
 

@@ -14,11 +14,12 @@ public:
     // Stands him up, dressed for that job.
     void stand(player::Job job);
     void play_shot();
-    void die();
+    // His fall begins with four frames of this length.
+    void die(double first_frame_seconds = 0.08);
 
 private:
     engine::Routine shot_pose();
-    engine::Routine quorvelDeadCut();
+    engine::Routine quorvelDeadCut(double first_frame_seconds);
 
     core::HeroFigure figure_;
     engine::Sprite fallen_;
