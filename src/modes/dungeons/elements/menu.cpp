@@ -2,12 +2,11 @@
 
 #include <fmt/core.h>
 
-#include "core/events.h"
 #include "core/scenes.h"
 #include "core/sound_manager.h"
 #include "engine/random.h"
 #include "engine/runtime.h"
-#include "player/mode.h"
+#include "modes/dungeons/menu_exit.h"
 
 namespace elements {
 
@@ -16,7 +15,7 @@ dungen_menu_con::dungen_menu_con(engine::Widget root) : Controller(root) {
         on_click(fmt::format("dungeon{}_bt_click(12)", element), &dungen_menu_con::toggle_modes, element);
     }
     on_click("openWindow_dun3", &dungen_menu_con::show_modes, 0);
-    on_click("bt_click(0)", &dungen_menu_con::leave);
+    on_click("bt_click(0)", dungeons::leave_menu);
 }
 
 void dungen_menu_con::toggle_modes(int element) {
@@ -31,13 +30,6 @@ void dungen_menu_con::show_modes(int element) {
             widget(fmt::format("bt_dun{}_{}", each, part)).set_visible(each == element);
         }
     }
-}
-
-void dungen_menu_con::leave() {
-    core::play_button_sound();
-    player::set_mode(player::Mode::gold_target);
-    engine::load_scene(core::scenes::loading);
-    if (keys::isInapp.get() == 0 && engine::random_int(1, 5) == 1) core::events().show_interstitial();
 }
 
 }  // namespace elements

@@ -13,7 +13,6 @@ private:
     void toggle_modes(int element);
     // Unfolds the two modes of fire or earth; with 0, of neither.
     void show_modes(int element);
-    void leave();
 
     int unfolded_ = 0;
 };
