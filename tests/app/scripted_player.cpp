@@ -275,8 +275,7 @@ void ScriptedPlayer::enter_contest(int contest) {
 // Gold comes from the stages, and diamonds from the calendar.
 void ScriptedPlayer::afford(std::int64_t gold, std::int64_t diamonds) {
     while (wallet::diamonds() < diamonds) attend();
-    until([&] { return wallet::money() >= gold; }, fmt::format("earn {} gold", gold),
-          [this] { fight_stage(); });
+    until([&] { return wallet::money() >= gold; }, fmt::format("earn {} gold", gold), [this] { fight_stage(); });
 }
 
 void ScriptedPlayer::fight_stage() {
