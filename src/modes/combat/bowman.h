@@ -5,6 +5,9 @@
 
 namespace combat {
 
+// The pace of every hero's death: thirteen frames, slow at first. `pose` is told how far he has fallen, from 0 to 1.
+engine::Routine topple(engine::Controller& host, std::function<void(float)> pose);
+
 // The figure of one side of a duel. He faces the middle of the screen.
 class Bowman : public engine::Controller {
 public:

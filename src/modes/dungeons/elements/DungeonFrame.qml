@@ -19,7 +19,7 @@ WindowFrame {
     CurrencyLabel {
         width: 444
         color: Theme.ink
-        source: "emoji/ticket"
+        source: frame.ticket
         textName: "now_" + frame.stem + "_ticket"
     }
     CurrencyLabel {
@@ -63,7 +63,7 @@ WindowFrame {
         Button {
             objectName: frame.handler + "(14)"
             width: 216
-            source: "emoji/ticket"
+            source: frame.ticket
             text: "티켓 안내"
         }
         Button {

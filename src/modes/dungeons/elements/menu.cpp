@@ -7,6 +7,7 @@
 #include "core/sound_manager.h"
 #include "engine/random.h"
 #include "engine/runtime.h"
+#include "modes/dungeons/elements/element.h"
 #include "player/mode.h"
 
 namespace elements {
@@ -16,21 +17,39 @@ dungen_menu_con::dungen_menu_con(engine::Widget root) : Controller(root) {
         on_click(fmt::format("dungeon{}_bt_click(12)", element), &dungen_menu_con::toggle_modes, element);
     }
     on_click("openWindow_dun3", &dungen_menu_con::show_modes, 0);
-    on_click("bt_click(0)", &dungen_menu_con::leave);
+    on_click("bt_click(0)", &dungen_menu_con::bt_click, 0);
+}
+
+void dungen_menu_con::bt_click(int idx) {
+    switch (idx) {
+        case 0: return leave();
+        case 1: core::play_button_sound(); return engine::load_scene(core::scenes::fire_dungeon);
+        case 6: return core::play_alert_sound();
+    }
+}
+
+void dungen_menu_con::toggle_fire_modes_alone() {
+    core::play_button_sound();
+    set_unfolded(fire.number, !is_unfolded(fire.number));
 }
 
 void dungen_menu_con::toggle_modes(int element) {
     core::play_button_sound();
-    show_modes(unfolded_ == element ? 0 : element);
+    show_modes(is_unfolded(element) ? 0 : element);
 }
 
 void dungen_menu_con::show_modes(int element) {
-    unfolded_ = element;
-    for (const int each : {1, 2}) {
-        for (const char* part : {"sub1", "sub2", "modeSel_effect"}) {
-            widget(fmt::format("bt_dun{}_{}", each, part)).set_visible(each == element);
-        }
+    for (const int each : {1, 2}) set_unfolded(each, each == element);
+}
+
+void dungen_menu_con::set_unfolded(int element, bool unfolded) {
+    for (const char* part : {"sub1", "sub2", "modeSel_effect"}) {
+        widget(fmt::format("bt_dun{}_{}", element, part)).set_visible(unfolded);
     }
+}
+
+bool dungen_menu_con::is_unfolded(int element) const {
+    return widget(fmt::format("bt_dun{}_sub1", element)).visible();
 }
 
 void dungen_menu_con::leave() {

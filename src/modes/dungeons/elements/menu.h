@@ -9,13 +9,18 @@ class dungen_menu_con : public engine::Controller {
 public:
     explicit dungen_menu_con(engine::Widget root);
 
+    // 0 leaves. No button has the other two: 1 enters the fire dungeon past its gates, and 6 is content to come.
+    void bt_click(int idx);
+    // Folds or unfolds the fire modes and leaves the earth ones as they are. No button has it.
+    void toggle_fire_modes_alone();
+
 private:
     void toggle_modes(int element);
     // Unfolds the two modes of fire or earth; with 0, of neither.
     void show_modes(int element);
+    void set_unfolded(int element, bool unfolded);
+    bool is_unfolded(int element) const;
     void leave();
-
-    int unfolded_ = 0;
 };
 
 }  // namespace elements
