@@ -10,6 +10,7 @@ WindowFrame {
     property string stem
     property string handler
     property string claimName
+    property string ticket
     property string stone
 
     objectName: "win_" + stem

@@ -138,12 +138,6 @@ void BossWindow::open() {
         fmt::format("{}의정령 +{}%부터 입장가능\n현재 옵션 : +{}%", element.name, element.spirit_for_boss, spirit));
 }
 
-void BossWindow::announce_update() const {
-    if (element.is_fire()) return;
-    core::play_button_sound();
-    show_result(fmt::format("업데이트 준비중입니다.\n\n입장조건 : {}의정령 +{}%", element.name, element.spirit_for_boss));
-}
-
 void BossWindow::enter_boss(int kind) {
     element.run_kind().set(kind);
     if (!refused(boss_refusal(element, Asker::menu), txt_explain)) enter(true, txt_explain);

@@ -35,9 +35,6 @@ class BossWindow : public DungeonWindow {
 public:
     BossWindow(engine::Widget side, Element element, const engine::Widget& opener);
 
-    // The note that stood in for the earth boss before he was there. No button has it, and fire has none.
-    void announce_update() const;
-
 private:
     void open();
     void enter_boss(int kind);

@@ -7,6 +7,7 @@
 #include "core/sound_manager.h"
 #include "engine/random.h"
 #include "engine/runtime.h"
+#include "engine/scene.h"
 #include "modes/dungeons/elements/element.h"
 #include "player/mode.h"
 
@@ -31,6 +32,14 @@ void dungen_menu_con::bt_click(int idx) {
 void dungen_menu_con::toggle_fire_modes_alone() {
     core::play_button_sound();
     set_unfolded(fire.number, !is_unfolded(fire.number));
+}
+
+void dungen_menu_con::announce_earth_boss() const {
+    core::play_button_sound();
+    scene()
+        .widget("txt_result_message2")
+        .set_text(fmt::format("업데이트 준비중입니다.\n\n입장조건 : 땅의정령 +{}%", earth.spirit_for_boss));
+    scene().widget("win_result_message2").show();
 }
 
 void dungen_menu_con::toggle_modes(int element) {

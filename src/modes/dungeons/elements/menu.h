@@ -13,6 +13,8 @@ public:
     void bt_click(int idx);
     // Folds or unfolds the fire modes and leaves the earth ones as they are. No button has it.
     void toggle_fire_modes_alone();
+    // Says that the earth boss is still to come. No button has it.
+    void announce_earth_boss() const;
 
 private:
     void toggle_modes(int element);

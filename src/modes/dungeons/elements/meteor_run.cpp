@@ -208,7 +208,8 @@ void MeteorRun::next_level() {
 bool MeteorRun::buy_run(bool with_boss_stones) {
     // The automatic retry may come due after the player has already retried by hand.
     if (running_) return false;
-    if (const auto refusal = with_boss_stones ? boss_refusal(element(), Asker::result_window) : ticket_refusal(element())) {
+    if (const auto refusal =
+            with_boss_stones ? boss_refusal(element(), Asker::result_window) : ticket_refusal(element())) {
         core::play_alert_sound();
         txt_status.set_text(*refusal);
         return false;

@@ -2,9 +2,9 @@
 
 #include "core/events.h"
 #include "engine/runtime.h"
+#include "engine/scene.h"
 #include "modes/dungeons/elements/crafting.h"
 #include "modes/dungeons/elements/dungeon_test.h"
-#include "modes/dungeons/elements/dungeon_windows.h"
 #include "modes/dungeons/elements/menu.h"
 
 namespace {
@@ -199,15 +199,14 @@ TEST_F(ElementMenu, TheExitShowsAnInterstitialOnlyToAPlayerWhoNeverPaid) {
 
 TEST_F(ElementMenu, TheHandlersThatNoButtonHas) {
     enter_menu();
-    engine::Scene& scene = *game->runtime().scene();
-    auto& menu = scene.get<dungen_menu_con>();
+    auto& menu = game->runtime().scene()->get<dungen_menu_con>();
     tap({"dungeon2_bt_click(12)"});
     menu.toggle_fire_modes_alone();
     EXPECT_TRUE(game->visible("bt_dun1_sub2") && game->visible("bt_dun2_sub2"));
     tap({"dungeon1_bt_click(12)"});
     EXPECT_FALSE(game->visible("bt_dun1_sub2") || game->visible("bt_dun2_sub2"));
 
-    scene.add<BossWindow>(scene.widget("side2"), earth, scene.widget("bt_dun2_sub2")).announce_update();
+    menu.announce_earth_boss();
     EXPECT_EQ(game->text("txt_result_message2"), "업데이트 준비중입니다.\n\n입장조건 : 땅의정령 +5000%");
 
     menu.bt_click(6);
