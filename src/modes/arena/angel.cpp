@@ -21,7 +21,7 @@ Angel::Angel(engine::Sprite group, combat::EnergyBar bar, engine::BigInt myMaxhp
     : Controller(group), bar_(std::move(bar)), myMaxhp_(std::move(myMaxhp)), duel_over_(std::move(duel_over)) {
     group.add({.name = "obj_engel", .image = gold_target::angel_image(), .height = 110, .at = {-9.2f, 2.9f}});
     txt_engel =
-        group.add({.name = "txt_engel", .text = countdown_text(angel_period()), .text_size = 22, .at = {-9.2f, 1.8f}});
+        group.add({.name = "txt_engel", .text = countdown_text(angel_period()), .text_size = 22, .at = {-9.2f, 4.05f}});
     obj_effect_engel = group.add({.name = "obj_effect_engel",
                                   .image = "arena/heal",
                                   .at = {-8.5f, -1.1f},
