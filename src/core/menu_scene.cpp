@@ -1,6 +1,7 @@
 #include "core/menu_scene.h"
 
 #include "base/text.h"
+#include "core/hub_wallet.h"
 #include "core/request.h"
 #include "core/scenes.h"
 #include "core/sound_manager.h"
@@ -75,10 +76,7 @@ void MenuScene::start() {
     bt_update_reward.set_visible(keys::isGetRewarded523.get() == 0);
     widget("txt_Event_1p1").set_visible(keys::isEvent_1p1.get() != 0);
     widget("txt_nickname").set_text(keys::gameID.get());
-    const auto show = [this](const char* label, const std::string& text) { wallet_.child(label).set_text(text); };
-    watch(keys::pvp_key, [show] { show("txt_pvp_key", std::to_string(keys::pvp_key.get())); });
-    watch(wallet::money, [show] { show("txt_hub_money", stats::long2ustrD(wallet::money())); });
-    watch(wallet::diamonds, [show] { show("txt_hub_diamond", base::with_commas(wallet::diamonds())); });
+    follow_hub_wallet(*this, wallet_);
 }
 
 void MenuScene::update() {

@@ -28,7 +28,7 @@ Item {
             model: 0
 
             RankLine {
-                width: parent.width
+                width: parent ? parent.width : 0
                 visible: name.text !== "" || value.text !== ""
                 rank.objectName: board.rankName + "[" + index + "]"
                 name.objectName: board.nameName + "[" + index + "]"

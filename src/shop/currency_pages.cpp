@@ -9,6 +9,7 @@
 #include "core/sound_manager.h"
 #include "engine/scene.h"
 #include "player/keys.h"
+#include "player/road_package.h"
 #include "shop/currency_shop.h"
 #include "shop/goods_text.h"
 #include "shop/trades.h"
@@ -28,8 +29,6 @@ constexpr std::array assistant_texts = {
     "▶ 벨코르여친1(일반/노가다모드 전용)\n\n▶ 버프효과: 초당 일정량의 돈을 획득.",
     "▶ 벨코르여친2(일반/노가다모드 전용)\n\n▶ 버프효과: 벨코르 공격력 x100배 상승. ",
     "▶ 천사(일반/전투모드)\n\n▶ 버프효과: 5초에 체력10% 회복.\n▶ 벨코르여친1,2 능력치 2배 상승!"};
-// By the level of the beginner's-road package, from 1.
-constexpr std::array road_factors = {2, 4, 6, 8, 12, 16, 32, 64};
 
 Cards operator+(Cards cards, const Cards& more) {
     cards.insert(cards.end(), more.begin(), more.end());
@@ -75,18 +74,18 @@ std::vector<std::string> dungeon_products(int dungeon) {
 
 // One card for each level that the player can be at.
 Cards road_packages() {
-    Cards cards = sold("bt_cho_dun4_package{}", numbered("package_cho_dun4_", road_factors.size()));
+    Cards cards = sold("bt_cho_dun4_package{}", numbered("package_cho_dun4_", player::road_factors.size()));
     for (std::size_t level = 0; level < cards.size(); ++level) {
         cards[level].picture = "emoji/hiking-boot";
-        cards[level].detail = fmt::format("초보자의 길 보상 {}배", road_factors[level]);
+        cards[level].detail = fmt::format("초보자의 길 보상 {}배", player::road_factors[level]);
     }
-    return cards +
-           Cards{{.title = "초보자의 길 패키지",
-                  .picture = "emoji/trophy",
-                  .detail = fmt::format("모든 단계를 구매했습니다.\n초보자의 길 보상 {}배", road_factors.back()),
-                  .button = "cho_dun4_complete",
-                  .caption = "구매 완료",
-                  .click = core::play_alert_sound}};
+    return cards + Cards{{.title = "초보자의 길 패키지",
+                          .picture = "emoji/trophy",
+                          .detail = fmt::format("모든 단계를 구매했습니다.\n초보자의 길 보상 {}배",
+                                                player::road_factors.back()),
+                          .button = "cho_dun4_complete",
+                          .caption = "구매 완료",
+                          .click = core::play_alert_sound}};
 }
 
 }  // namespace

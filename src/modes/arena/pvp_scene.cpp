@@ -44,8 +44,8 @@ PvpScene::PvpScene(engine::Widget root, allow_pvp& duel, const pvp_infoButton& b
     : Controller(root),
       duel_(duel),
       bar_(bar),
-      angel_(scene().add<Angel>(scene().add_sprite({}), duel.hero_bar(), totals_.totalHpJC_server,
-                                [&duel] { return duel.isGameover(); })),
+      angel_(scene().add<combat::Angel>(scene().add_sprite({}), duel.hero_bar(), totals_.totalHpJC_server,
+                                        [&duel] { return duel.isGameover(); })),
       my_card_(widget("me_attacked"), "my", add_dragon(scene(), "dragon_me", -5.6f)),
       enemy_card_(widget("enemy_attacked"), "enemy", add_dragon(scene(), "dragon_eny", 5.6f)) {
     on_click(pvp_go_bt, &PvpScene::pvp_go_bt_Click);

@@ -2,10 +2,10 @@
 
 #include "engine/scene.h"
 #include "modes/arena/allow_pvp.h"
-#include "modes/arena/angel.h"
 #include "modes/arena/fighter_card.h"
 #include "modes/arena/pvp_info_button.h"
 #include "modes/arena/result_upload.h"
+#include "modes/combat/angel.h"
 
 namespace arena {
 
@@ -48,7 +48,7 @@ private:
     allow_pvp& duel_;
     const pvp_infoButton& bar_;
     const HeroTotals totals_ = HeroTotals::from_store();
-    Angel& angel_;
+    combat::Angel& angel_;
     FighterCard my_card_;
     FighterCard enemy_card_;
 

@@ -2,11 +2,11 @@
 
 namespace combat {
 
-engine::Routine topple(engine::Controller& /*host*/, std::function<void(float)> pose) {
+engine::Routine topple(engine::Controller& /*host*/, double first_frame_seconds, std::function<void(float)> pose) {
     constexpr int last_frame = 12;
     for (int frame = 0; frame < last_frame; ++frame) {
         pose(static_cast<float>(frame) / last_frame);
-        co_await engine::seconds(frame < 4 ? 0.08 : frame < 7 ? 0.05 : 0.03);
+        co_await engine::seconds(frame < 4 ? first_frame_seconds : frame < 7 ? 0.05 : 0.03);
     }
     pose(1);
 }
@@ -29,9 +29,9 @@ void Bowman::play_shot() {
     motion_ = shot_pose();
 }
 
-void Bowman::die() {
+void Bowman::die(double first_frame_seconds) {
     motion_.stop();
-    motion_ = quorvelDeadCut();
+    motion_ = quorvelDeadCut(first_frame_seconds);
 }
 
 engine::Routine Bowman::shot_pose() {
@@ -42,11 +42,11 @@ engine::Routine Bowman::shot_pose() {
     figure_.show_frame(0);
 }
 
-engine::Routine Bowman::quorvelDeadCut() {
+engine::Routine Bowman::quorvelDeadCut(double first_frame_seconds) {
     figure_.body().hide();
     fallen_.set_image(core::falling_hero_image(job_));
     fallen_.show();
-    return topple(*this, [this](float share) {
+    return topple(*this, first_frame_seconds, [this](float share) {
         fallen_.set_rotation(90 * share);
         fallen_.set_position({0.3f * share, -1.2f * share * share});
     });

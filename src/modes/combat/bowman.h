@@ -5,8 +5,11 @@
 
 namespace combat {
 
+// Of each of the first four frames of a fall.
+inline constexpr double slow_fall_frame = 0.08;
+
 // The pace of every hero's death: thirteen frames, slow at first. `pose` is told how far he has fallen, from 0 to 1.
-engine::Routine topple(engine::Controller& host, std::function<void(float)> pose);
+engine::Routine topple(engine::Controller& host, double first_frame_seconds, std::function<void(float)> pose);
 
 // The figure of one side of a duel. He faces the middle of the screen.
 class Bowman : public engine::Controller {
@@ -17,11 +20,12 @@ public:
     // Stands him up, dressed for that job.
     void stand(player::Job job);
     void play_shot();
-    void die();
+    // His fall begins with four frames of this length.
+    void die(double first_frame_seconds = slow_fall_frame);
 
 private:
     engine::Routine shot_pose();
-    engine::Routine quorvelDeadCut();
+    engine::Routine quorvelDeadCut(double first_frame_seconds);
 
     core::HeroFigure figure_;
     engine::Sprite fallen_;

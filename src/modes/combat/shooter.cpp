@@ -93,7 +93,7 @@ void Shooter::launch_arrow() {
     index = (index + 1) % ring_size;
 
     // Whoever it last hit may have changed its look.
-    arrow.set_image(spr_allow(size));
+    arrow.set_image(settings_.arrow_image.empty() ? spr_allow(size) : settings_.arrow_image);
     arrow.set_position({flight.start_x, size == largest_shot ? flight.quadruple_start_y.value_or(y) : y});
     arrow.show();
     arrow.move_to({flight.end_x, y}, {.time = flight.seconds});

@@ -49,6 +49,8 @@ public:
         std::function<ShotChances()> chances = hero_shot_chances;
         // If given, the chain ends at the first shot that finds this true.
         std::function<bool()> run_over;
+        // If given, in place of the hero's arrows. It points right.
+        std::string arrow_image;
     };
 
     // `group` is an empty sprite at the origin, to hold the arrows.

@@ -2,14 +2,12 @@
 
 #include <fmt/core.h>
 
-#include "core/events.h"
 #include "core/scenes.h"
 #include "core/sound_manager.h"
-#include "engine/random.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
 #include "modes/dungeons/elements/element.h"
-#include "player/mode.h"
+#include "modes/dungeons/menu_exit.h"
 
 namespace elements {
 
@@ -23,7 +21,7 @@ dungen_menu_con::dungen_menu_con(engine::Widget root) : Controller(root) {
 
 void dungen_menu_con::bt_click(int idx) {
     switch (idx) {
-        case 0: return leave();
+        case 0: return dungeons::leave_menu();
         case 1: core::play_button_sound(); return engine::load_scene(core::scenes::fire_dungeon);
         case 6: return core::play_alert_sound();
     }
@@ -59,13 +57,6 @@ void dungen_menu_con::set_unfolded(int element, bool unfolded) {
 
 bool dungen_menu_con::is_unfolded(int element) const {
     return widget(fmt::format("bt_dun{}_sub1", element)).visible();
-}
-
-void dungen_menu_con::leave() {
-    core::play_button_sound();
-    player::set_mode(player::Mode::gold_target);
-    engine::load_scene(core::scenes::loading);
-    if (keys::isInapp.get() == 0 && engine::random_int(1, 5) == 1) core::events().show_interstitial();
 }
 
 }  // namespace elements

@@ -22,7 +22,6 @@ private:
     void show_modes(int element);
     void set_unfolded(int element, bool unfolded);
     bool is_unfolded(int element) const;
-    void leave();
 };
 
 }  // namespace elements

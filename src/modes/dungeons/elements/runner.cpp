@@ -53,7 +53,7 @@ void Runner::lean(float degrees) const {
 
 void Runner::quorvelMeDeadCut(bool even_promoted) {
     if (player::hero_job().promoted() && !even_promoted) return;
-    combat::topple(*this, [this](float share) { lean(90 * share); });
+    combat::topple(*this, combat::slow_fall_frame, [this](float share) { lean(90 * share); });
 }
 
 }  // namespace elements

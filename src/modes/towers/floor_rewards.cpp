@@ -1,0 +1,82 @@
+#include "modes/towers/floor_rewards.h"
+
+#include <algorithm>
+
+#include "player/dragons.h"
+#include "player/keys.h"
+#include "player/relics.h"
+#include "player/wallet.h"
+
+namespace towers {
+namespace {
+
+constexpr int diamonds_for_a_spare_dragon_step = 200'000;
+
+engine::Key<int> milestone_flag(int floor) {
+    if (floor < 10) return keys::stg_isGetReward(1, floor / 4 + 1);
+    const int hundreds = floor / 100;
+    return keys::stg_isGetReward(hundreds + 2, (floor % 100 + 1) / 5 - (hundreds == 0 ? 2 : 0));
+}
+
+// The towers grew a block of floors at a time, so an old save may hold only the first few blocks.
+void create_blocks(const engine::KeyFamily<int>& flags, std::initializer_list<int> block_ends) {
+    int first = 1;
+    for (const int last : block_ends) {
+        if (!flags(first).exists()) {
+            for (int floor = first; floor <= last; ++floor) flags(floor).init();
+        }
+        first = last + 1;
+    }
+}
+
+// A milestone pays in place of its band, once.
+const FloorReward& claim_reward(int floor) {
+    const auto milestone = std::ranges::find(milestones(), floor, &FloorReward::floor);
+    if (milestone == milestones().end() || milestone_flag(floor).get() != 0) {
+        return *std::ranges::lower_bound(reward_bands(), floor, {}, &FloorReward::floor);
+    }
+    milestone_flag(floor).set(1);
+    return *milestone;
+}
+
+// False if the first two dragons are both full.
+bool raise_a_dragon() {
+    for (const int dragon : {1, 2}) {
+        if (keys::pet1_cnt(dragon).get() >= player::dragons.at(dragon - 1).cap) continue;
+        keys::pet1_cnt(dragon).add(1);
+        return true;
+    }
+    return false;
+}
+
+RewardLabels grant(FloorReward reward) {
+    if (reward.dragon_step && !raise_a_dragon()) {
+        reward.diamonds = diamonds_for_a_spare_dragon_step;
+        reward.labels.diamonds = "200000 (미션 클리어 보상)";
+    }
+    wallet::add_money(reward.gold);
+    wallet::add_diamonds(reward.diamonds);
+    if (reward.promotion_tickets > 0) keys::quorvel_incre_ticket.add(reward.promotion_tickets);
+    if (reward.relic_sets > 0) {
+        // These pass the caps, and leave the grade's full flag alone.
+        for (const auto& count : player::relic_keys(reward.relic_grade)) count.add(reward.relic_sets);
+    }
+    return reward.labels;
+}
+
+}  // namespace
+
+void create_floor_flags() {
+    for (const FloorReward& milestone : milestones()) milestone_flag(milestone.floor).init();
+    create_blocks(keys::get_boss_reward, {500, 1100, 1500, 2000, 2500, 3000, 3300});
+    create_blocks(keys::boss_isClear, {500, 1100, 1500, 2000, 2500, 3000, 3500, 4000, 6000});
+}
+
+RewardLabels pay_first_clear(int floor) {
+    if (keys::get_boss_reward(floor).get() != 0) return {};
+    keys::get_boss_reward(floor).set(1);
+    keys::boss_isClear(floor).set(1);
+    return grant(claim_reward(floor));
+}
+
+}  // namespace towers
