@@ -1,5 +1,7 @@
 #include "modes/arena/hitbox.h"
 
+#include <algorithm>
+
 #include "core/sound_manager.h"
 #include "engine/random.h"
 #include "engine/scene.h"
@@ -31,6 +33,8 @@ const combat::BloodFade blood_fade = {.step_seconds = 0.05f,
 
 constexpr float trigger_width = 3;
 constexpr Range arrow_y{-2.7f, -0.3f};
+// Any higher, and a text of five lines would reach under the buttons.
+constexpr float highest_text_y = 3;
 constexpr double seconds_to_read = 0.3;
 
 }  // namespace
@@ -114,11 +118,12 @@ void Hitbox::show_blow(const Blow& blow) {
     const int kind = (hit.size > 1 ? 2 : 0) + (hit.critical ? 1 : 0);
     const Range x = side_.text_x[kind];
     blow_text_.destroy();
-    blow_text_ = combat::drift_text(scene(), combat::duel_hit_text(hit, amount_text(blow.damage)),
-                                    small          ? 0.3f
-                                    : hit.critical ? 0.35f
-                                                   : 0.4f,
-                                    {x.from, 1.5f}, {x.to, 2 + 0.5f * static_cast<float>(kind)});
+    blow_text_ =
+        combat::drift_text(scene(), combat::duel_hit_text(hit, amount_text(blow.damage)),
+                           small          ? 0.3f
+                           : hit.critical ? 0.35f
+                                          : 0.4f,
+                           {x.from, 1.5f}, {x.to, std::min(2 + 0.5f * static_cast<float>(kind), highest_text_y)});
 }
 
 }  // namespace arena
