@@ -116,7 +116,9 @@ void Monkey::act() {
         buttons = game_.buttons();
     }
     inspect(buttons);
-    std::erase_if(buttons, [](const std::string& name) { return name.ends_with("bt_popup_exit_ok"); });
+    // That button quits the game, except in the tower menu.
+    if (scene != core::scenes::tower_menu)
+        std::erase_if(buttons, [](const std::string& name) { return name.ends_with("bt_popup_exit_ok"); });
 
     const int choice = dice(100);
     if (choice < 80 && !buttons.empty()) {
