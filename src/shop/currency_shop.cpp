@@ -2,10 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 
 #include "core/button_click.h"
 #include "core/sound_manager.h"
+#include "modes/dungeons/elements/entry.h"
 #include "player/keys.h"
 
 namespace shop {
@@ -58,13 +60,16 @@ void shopControler::open_at(Page page) {
     show_page(page);
 }
 
+void shopControler::chkDunItem() const {
+    const bool ready = std::ranges::all_of(elements::fire_gates(100), &elements::Gate::passed);
+    widget(fmt::format("window1Bt{}", pages::fire.tab)).set_visible(ready);
+}
+
 void shopControler::tab_click(int tab) {
     core::play_tab_sound();
     tint_tab(tab, clicked_tab);
     show_page(tab == pages::bundles.tab ? pages::bundles : Page{tab, 1});
-    if (tab != pages::offer_wall.tab) return;
-    press_sub_button(pages::offer_wall);
-    GetList();
+    if (tab == pages::offer_wall.tab) GetList();
 }
 
 void shopControler::tint_tab(int tab, engine::Color color) {

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "ads/rewarded_videos.h"
-#include "core/events.h"
 #include "core/scenes.h"
 #include "core/small_objects.h"
 #include "core/sound_manager.h"
@@ -11,7 +10,7 @@
 #include "engine/runtime.h"
 #include "modes/dungeons/beginner/gold_rules.h"
 #include "modes/dungeons/beginner/screen.h"
-#include "player/mode.h"
+#include "modes/dungeons/menu_exit.h"
 #include "services/analytics.h"
 
 namespace beginner {
@@ -26,7 +25,7 @@ dungen2_menu_con::dungen2_menu_con(engine::Widget root, GoldWindow& gold, RoadWi
     on_click("bt_dun(1)", &dungen2_menu_con::system_alert_open, "보석 던전은 곧 업데이트 예정입니다!");
     on_click("bt_dun(2)", [&road] { road.open(); });
     on_click("bt_dun(3)", &dungen2_menu_con::system_alert_open, "정신과 시간의 방은 곧 업데이트 예정입니다!");
-    on_click("bt_win_close(4)", &dungen2_menu_con::leave);
+    on_click("bt_win_close(4)", dungeons::leave_menu);
     core::bt_open_close(win_sys_alert, {}, widget("system_alert_close"));
     core::bt_open_close(widget("win_dun2_dia"), {}, widget("bt_win_close(1)"));
     core::bt_open_close(widget("win_dun4_time"), {}, widget("bt_win_close(3)"));
@@ -48,13 +47,6 @@ void dungen2_menu_con::open_gold_dungeon(GoldWindow& gold) {
 void dungen2_menu_con::system_alert_open(std::string_view text) {
     refuse(widget("txt_sys_alert"), text);
     win_sys_alert.show();
-}
-
-void dungen2_menu_con::leave() {
-    core::play_button_sound();
-    player::set_mode(player::Mode::gold_target);
-    engine::load_scene(core::scenes::loading);
-    if (keys::isInapp.get() == 0 && engine::random_int(1, 5) == 1) core::events().show_interstitial();
 }
 
 }  // namespace beginner

@@ -14,7 +14,6 @@ private:
     void start() override;
     void open_gold_dungeon(GoldWindow& gold);
     void system_alert_open(std::string_view text);
-    void leave();
 
     engine::Widget win_sys_alert = widget("win_sys_alert");
 };
