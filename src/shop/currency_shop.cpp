@@ -69,7 +69,9 @@ void shopControler::tab_click(int tab) {
     core::play_tab_sound();
     tint_tab(tab, clicked_tab);
     show_page(tab == pages::bundles.tab ? pages::bundles : Page{tab, 1});
-    if (tab == pages::offer_wall.tab) GetList();
+    if (tab != pages::offer_wall.tab) return;
+    press_sub_button(pages::offer_wall);
+    GetList();
 }
 
 void shopControler::tint_tab(int tab, engine::Color color) {

@@ -248,11 +248,11 @@ TEST_F(Shops, TheBackKeyCancelsTheStoreCardAndNothingUnderIt) {
     EXPECT_EQ(wallet::diamonds(), before + 30'000);
 }
 
-TEST_F(Shops, TheFreeTabMarksThePageThatItShows) {
+TEST_F(Shops, TheFreeTabOpensItsFirstPageAndPointsToTheOfferWall) {
     enter_play();
     tap({"bt_game7", "window1Bt3"});
     EXPECT_TRUE(game->visible("window_tab3_1_bt1"));
-    EXPECT_EQ(game->runtime().scene()->widget("window1Bt3_1").number("chosen"), 1);
+    EXPECT_EQ(game->runtime().scene()->widget("window1Bt3_2").number("chosen"), 1);
 }
 
 TEST_F(Shops, TheDungeonTabCanBeKeptForStrongHeroes) {

@@ -76,7 +76,7 @@ TEST_F(Contests, TheStageTabIsEmptyAndAsksForNothing) {
 }
 
 TEST_F(Contests, ADefeatEndsTheAttackWithNoResultAndIsHandedToItsTower) {
-    enter(stages::gm_attacker_scene);
+    enter(core::scenes::gm_attacker);
     auto& attacker = game->runtime().scene()->get<stages::gm_pvp_move>();
     for (int strike = 1; strike <= 6; ++strike) {
         attacker.strike_with_defeat();
