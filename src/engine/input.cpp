@@ -35,6 +35,7 @@ void Input::release(int finger) {
 void Input::begin_step() {
     using enum Touch::Phase;
     back_pressed_ = std::exchange(back_waiting_, false);
+    right_clicked_ = std::exchange(right_click_waiting_, false);
     touches_.clear();
     for (const Finger& finger : fingers_) {
         const auto phase = finger.fresh ? began : finger.lifted ? ended : finger.moved ? moved : stationary;

@@ -17,7 +17,7 @@ struct Touch {
     Phase phase = Phase::began;
 };
 
-// The fingers on the screen and the back key, as they are in this step. The mouse is one finger.
+// The fingers on the screen and the back key, as they are in this step. The mouse is one finger, by its left button.
 // Widgets take nothing off this list: a tap on a button is a touch too.
 class Input : public Current<Input> {
 public:
@@ -25,6 +25,7 @@ public:
     const std::vector<Touch>& touches() const { return captured_ ? none_ : touches_; }
     bool touch_began() const;
     bool back_pressed() const { return back_pressed_ && !captured_; }
+    bool right_clicked() const { return right_clicked_ && !captured_; }
     // For what has captured the input: the back key, which nobody else then sees in this step.
     bool take_back_press() { return std::exchange(back_pressed_, false); }
     // Where the fingers are, and the mouse even when no button is held.
@@ -39,6 +40,7 @@ public:
     void release(int finger);
     void hover(std::optional<Vec2> position) { hover_ = position; }
     void press_back() { back_waiting_ = true; }
+    void click_right() { right_click_waiting_ = true; }
     void begin_step();
 
 private:
@@ -57,6 +59,8 @@ private:
     std::optional<Vec2> hover_;
     bool back_waiting_ = false;
     bool back_pressed_ = false;
+    bool right_click_waiting_ = false;
+    bool right_clicked_ = false;
     bool captured_ = false;
 };
 

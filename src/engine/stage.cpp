@@ -136,6 +136,8 @@ private:
             input().hover(at);
         } else if (event.button() == Qt::LeftButton) {
             event.isBeginEvent() ? input().press(mouse_finger, at) : input().release(mouse_finger);
+        } else if (event.button() == Qt::RightButton && event.isBeginEvent()) {
+            input().click_right();
         }
     }
 

@@ -94,7 +94,11 @@ void give(const DragonStep& good) {
     if (good.dragon == 1) level.set(std::min(level.get(), player::dragons[0].cap));
     Relics relics = dragon_relics(good.dragon, level.get());
     relics.full_at = good.full_at;
-    if (relics.each > 0) give(relics);
+    if (good.dragon == 1) return give(relics);
+    // The other dragons' relics never mark their grade as full.
+    for (const engine::Key<int>& count : player::relic_keys(relics.grade)) {
+        if (relics.each > 0) count.add(relics.each);
+    }
 }
 
 void give(const TowerReset& good) {

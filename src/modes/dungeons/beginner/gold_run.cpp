@@ -202,7 +202,8 @@ void touCh_icon::start() {
 void touCh_icon::update() {
     if (gold_package.get() == 0) {
         const auto& touches = engine::input().touches();
-        if (!touches.empty() && touches.front().phase == engine::Touch::Phase::began) run_.touchIcon();
+        const bool touched = !touches.empty() && touches.front().phase == engine::Touch::Phase::began;
+        if (touched || engine::input().right_clicked()) run_.touchIcon();
     } else if (const std::int64_t sec = sw.milliseconds() / 1000; std::exchange(orisec, sec) != sec) {
         for (int touch = 0; touch < package_touches; ++touch) run_.touchIcon();
     }

@@ -22,7 +22,7 @@ Item {
         objectName: "win_dun3_qus_ticket"
         title: "티켓 안내"
         closeName: "closeWindow_dun3_qus_ticket"
-        text: "● 도전할 때마다 물의던전 티켓을 한 장 사용합니다.\n● <color=#FFE45C>티켓 수령</color>을 누르면 하루에 한 번 무료 티켓을 받습니다.\n● 물의던전 패키지가 있으면 무료 티켓이 열 배가 됩니다.\n● 티켓은 패키지 상점에서도 살 수 있습니다."
+        text: "● 도전할 때마다 물의던전 티켓을 한 장 사용합니다.\n● <color=#FFE45C>티켓 수령</color>을 누르면 하루에 한 번 무료 티켓을 받습니다.\n● 물의던전 패키지가 있으면 무료 티켓이 열 배가 됩니다.\n● 티켓은 상점의 던전 탭에서도 살 수 있습니다."
     }
     WaterHelp {
         objectName: "win_dun3_qus_rule"

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/announce.h"
 #include "core/nickname.h"
 #include "core/request.h"
@@ -11,10 +13,15 @@
 #include "modes/dungeons/water/spirits.h"
 #include "player/keys.h"
 #include "player/wallet.h"
+#include "services/settings.h"
 
 namespace keys {
 constexpr Key<int> dun3_grcnt{"dun3_grcnt"};
-}
+// The batch that is paid for and not yet drawn in full: the draws left, and its size and currency for the log.
+constexpr Key<int> dun3_garchar_owed{"dun3_garchar_owed"};
+constexpr Key<int> dun3_garchar_type{"dun3_garchar_type"};
+constexpr Key<int> dun3_garchar_money{"dun3_garchar_money"};
+}  // namespace keys
 
 namespace water {
 namespace {
@@ -36,19 +43,31 @@ bool count_favoured_draw() {
     return keys::dun3_grcnt.get() >= favour_begins && keys::dungeon3_effect_step.get() != top_drawn_grade;
 }
 
-void dun3_garchar_result(int batch_draws, int grade, int kind) {
+void dun3_garchar_result(int grade) {
     const int total = keys::dungeon3_garchar_cnt.get();
     core::Request("dun3_garchar_insert.php")
         .id()
         .add("dungeon3_garchar_cnt", total)
-        .add("garchar_type", batch_draws)
+        .add("garchar_type", keys::dun3_garchar_type.get())
         .add("garchar_result", grade)
-        .add("garchar_money", kind)
+        .add("garchar_money", keys::dun3_garchar_money.get())
         .add("dun3_stone", currency(stones).stock.get())
         .add("ruby", wallet::rubies())
         .add("dun3_garchar_ticket", currency(draw_tickets).stock.get())
         .key(total)
         .send();
+}
+
+// Hands the spirit over, counts the draw, and tells the server and, for the best grades, the chat.
+void book_draw(int grade) {
+    add_spirits(grade, 1);
+    if (grade >= announced_grade) {
+        core::announce(
+            fmt::format("{}님께서 물의 던전에서 {} 뽑기를 성공하였습니다.", keys::gameID.get(), spirit_name(grade)),
+            core::Blanks::plus);
+    }
+    keys::dungeon3_garchar_cnt.add(1);
+    dun3_garchar_result(grade);
 }
 
 }  // namespace
@@ -69,6 +88,9 @@ void pay(int kind, const BatchSize& size) {
     } else {
         currency(kind).stock.add(-cost);
     }
+    keys::dun3_garchar_owed.set(size.draws);
+    keys::dun3_garchar_type.set(size.draws);
+    keys::dun3_garchar_money.set(kind);
 }
 
 int roll_grade(int degree, const Favoured& favoured) {
@@ -81,15 +103,19 @@ int roll_grade(int degree, const Favoured& favoured) {
     return grade_of_roll(roll, degree);
 }
 
-void book_draw(int grade, int batch_draws, int kind) {
-    add_spirits(grade, 1);
-    if (grade >= announced_grade) {
-        core::announce(
-            fmt::format("{}님께서 물의 던전에서 {} 뽑기를 성공하였습니다.", keys::gameID.get(), spirit_name(grade)),
-            core::Blanks::plus);
-    }
-    keys::dungeon3_garchar_cnt.add(1);
-    dun3_garchar_result(batch_draws, grade, kind);
+int draws_owed() {
+    return std::min(keys::dun3_garchar_owed.get(), batch_sizes.back().draws);
+}
+
+int draw_owed_spirit() {
+    const services::Settings& settings = services::settings();
+    const int grade = roll_grade(draw_degree(), {settings.spirit_favoured_ids, settings.spirit_counter_reset_ids});
+    book_draw(grade);
+    keys::dun3_garchar_owed.set(draws_owed() - 1);
+    if (draws_owed() > 0) return grade;
+    for (const auto& key : {keys::dun3_garchar_owed, keys::dun3_garchar_type, keys::dun3_garchar_money}) key.erase();
+    setGarcharDegree();
+    return grade;
 }
 
 }  // namespace water

@@ -29,8 +29,11 @@ struct Currency {
 // Stones, rubies and draw tickets; the server's log knows them by these numbers, 0 to 2.
 inline constexpr int currency_count = 3;
 Currency currency(int kind);
-// Takes the price of a batch that the player can afford.
+// Takes the price of a batch that the player can afford. Its draws are owed from then on, and the save says so.
 void pay(int kind, const BatchSize& size);
+int draws_owed();
+// Makes one of them and returns its grade. The degree rises only after the last, so a batch is drawn at one degree.
+int draw_owed_spirit();
 
 // Nicknames, separated by commas.
 struct Favoured {
@@ -42,7 +45,5 @@ struct Favoured {
 
 // The grade of one draw. A roll in the top grade's band stands one time in three, and is otherwise rolled once more.
 int roll_grade(int degree, const Favoured& favoured = {});
-// Hands the spirit over, counts the draw, and tells the server and, for the best grades, the chat.
-void book_draw(int grade, int batch_draws, int kind);
 
 }  // namespace water

@@ -8,7 +8,6 @@
 #include "modes/dungeons/water/spirits.h"
 #include "modes/dungeons/water/window.h"
 #include "player/keys.h"
-#include "services/settings.h"
 
 namespace water {
 namespace {
@@ -116,28 +115,24 @@ void dun3_garchar_con::garcharBt(int kind, BatchSize size) {
 
     core::play_button_sound();
     pay(kind, size);
-    batch_ = Batch{.size = size, .kind = kind, .degree = draw_degree()};
+    batch_ = size;
     openWindow_dun3_garchar2(size.draws);
     startGarchar();
 }
 
 engine::Routine dun3_garchar_con::startGarchar() {
     while (isGarchar_now()) {
-        co_await engine::seconds(batch_->size.seconds_each);
+        co_await engine::seconds(batch_->seconds_each);
         getRanResult();
     }
 }
 
 // The batch's next draw. The last one ends the batch.
 void dun3_garchar_con::getRanResult() {
-    const services::Settings& settings = services::settings();
-    const int grade = roll_grade(batch_->degree, {settings.spirit_favoured_ids, settings.spirit_counter_reset_ids});
-    const int draws = batch_->size.draws;
-    book_draw(grade, draws, batch_->kind);
-    fill_slot(widget(slot_name(draws, batch_->drawn++)), draws, grade);
-    if (batch_->drawn < draws) return;
-    batch_.reset();
-    setGarcharDegree();
+    const int draws = batch_->draws;
+    const engine::Widget slot = widget(slot_name(draws, draws - draws_owed()));
+    fill_slot(slot, draws, draw_owed_spirit());
+    if (draws_owed() == 0) batch_.reset();
 }
 
 void dun3_garchar_con::finish_batch() {

@@ -15,13 +15,6 @@ public:
     dun3_garchar_con(engine::Widget root, engine::Widget windows);
 
 private:
-    struct Batch {
-        BatchSize size;
-        int kind;
-        int degree;  // as it was when the batch was paid
-        int drawn = 0;
-    };
-
     void awake() override;
     void on_enable() override;
     void on_disable() override { finish_batch(); }
@@ -44,7 +37,7 @@ private:
     engine::Widget txt_result = widget("txt_result");
     engine::Widget win_dun3_garchar2 = widget("win_dun3_garchar2");
     engine::Widget win_garcharGradeHelp;
-    std::optional<Batch> batch_;
+    std::optional<BatchSize> batch_;
 };
 
 // The odds window: every grade's bonus, its base chance and the player's own.

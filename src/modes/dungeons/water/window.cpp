@@ -9,6 +9,7 @@
 #include "engine/runtime.h"
 #include "modes/dungeons/daily_tickets.h"
 #include "modes/dungeons/water/bosses.h"
+#include "modes/dungeons/water/draw.h"
 #include "modes/dungeons/water/spirits.h"
 #include "player/keys.h"
 
@@ -70,6 +71,11 @@ new_dungen_menu_con::new_dungen_menu_con(engine::Widget root, const engine::Widg
     watch(keys::dungeon_stone(element), [line = widget("txt_dun3_stone")] {
         line.set_text(fmt::format("물의 제련석 : {}개", keys::dungeon_stone(element).get()));
     });
+}
+
+// A game that was killed in the middle of a batch still owes the rest of it.
+void new_dungen_menu_con::start() {
+    while (draws_owed() > 0) draw_owed_spirit();
 }
 
 void new_dungen_menu_con::set_up_stages() {

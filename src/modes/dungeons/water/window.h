@@ -11,6 +11,7 @@ public:
     new_dungen_menu_con(engine::Widget root, const engine::Widget& opener);
 
 private:
+    void start() override;
     void set_up_stages();
     void write_help() const;
 };

@@ -1,5 +1,9 @@
 #include <fmt/core.h>
 
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QWindow>
+
 #include "beginner_test.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
@@ -95,6 +99,21 @@ TEST_F(GoldDungeon, TheEntryAsksForLevelHonestyAndATicket) {
     EXPECT_EQ(gold_tickets.get(), 0);
     EXPECT_THAT(game->text("txt_win_dun1_explain"), HasSubstr("입장권이 부족합니다"));
     expect_tidy_screen();
+}
+
+TEST_F(GoldDungeon, TheRightMouseButtonThrowsCoinsEvenWhileTheLeftSweeps) {
+    enter_run();
+    game->press({-500, -200});
+    game->step(2);
+    ASSERT_EQ(coins_in_sight(), 6);
+    for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonPress ? Qt::LeftButton | Qt::RightButton : Qt::LeftButton;
+        QMouseEvent event(type, {}, {}, {}, Qt::RightButton, held, Qt::NoModifier);
+        QGuiApplication::sendEvent(QGuiApplication::topLevelWindows().at(0), &event);
+        game->step(2);
+    }
+    EXPECT_EQ(coins_in_sight(), 12);
 }
 
 TEST_F(GoldDungeon, CoinsAreSweptUpAndPaidOnceAtTheEnd) {

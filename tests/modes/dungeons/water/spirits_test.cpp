@@ -151,6 +151,27 @@ TEST_F(Spirits, ABatchThatIsCutShortIsStillDrawnInFull) {
     EXPECT_EQ(keys::dungeon3_gquorvel_ticket.get(), 0);
 }
 
+TEST_F(Spirits, WhatAKilledGameStillOwedIsDrawnOnceAtTheNextVisit) {
+    keys::dungeon3_gquorvel_ticket.set(50);
+    keys::dungeon3_garchar_cnt.set(950);
+    enter_hub();
+    // With no screen to finish the batch, this is the save that a kill leaves.
+    pay(2, batch_sizes.back());
+    draw_owed_spirit();
+    restart();
+    enter_hub();
+    ASSERT_EQ(owned(), 1);
+
+    for (int visit = 1; visit <= 2; ++visit) {
+        game->load(core::scenes::element_dungeon_menu);
+        game->step(3);
+        EXPECT_EQ(owned(), 55);
+    }
+    EXPECT_EQ(draw_degree(), 2);
+    EXPECT_THAT(sent("dun3_garchar_insert.php"),
+                testing::AllOf(testing::SizeIs(54), testing::Each(testing::ContainsRegex("type=55&.*money=2&"))));
+}
+
 TEST_F(Spirits, MergingTakesEveryFullFiveUpToTheLastGrade) {
     keys::dungeon3_effect(1).set(14);
     keys::dungeon3_effect(51).set(10);
