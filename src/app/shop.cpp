@@ -9,6 +9,7 @@
 #include "player/keys.h"
 #include "shop/currency_shop.h"
 #include "shop/event_windows.h"
+#include "shop/goods_text.h"
 #include "shop/old_shop.h"
 #include "shop/package_shop.h"
 
@@ -38,6 +39,7 @@ void purchasers(Scene& overlay) {
     core::events().buy_product.connect(purchaser.lifetime(),
                                        [&purchaser](const std::string& id) { purchaser.buy(id); });
     core::events().price_text = [](const std::string& id) { return InAppPurchaser::i_Instance->price_text(id); };
+    core::events().goods_text = [](const std::string& id) { return summary(product(id).goods); };
 }
 
 void shops(Scene& scene) {

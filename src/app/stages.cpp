@@ -38,7 +38,7 @@ void assemble_stages(engine::Runtime& game) {
                       contest<friendMode1, allow_friend_mode1>("modes/stages/DamageContest.qml", stadium_by_day));
     game.add_to_scene(core::scenes::tank_contest, contest<friendMode2, fri_mode2_top_rankControler>(
                                                       "modes/stages/TankContest.qml", stadium_by_night));
-    game.add_to_scene(gm_attacker_scene,
+    game.add_to_scene(core::scenes::gm_attacker,
                       contest<ContestLobby, gm_pvp_move>("modes/stages/GmAttacker.qml", stadium_by_night));
 }
 

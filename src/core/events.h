@@ -15,6 +15,8 @@ struct Events : engine::Current<Events> {
     engine::Signal<std::string> buy_product;
     // The product's price as the store writes it.
     std::function<std::string(const std::string&)> price_text;
+    // What the product grants, a line for each thing.
+    std::function<std::string(const std::string&)> goods_text;
 };
 
 inline Events& events() {

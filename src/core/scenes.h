@@ -30,7 +30,8 @@ enum : int {
     loading = 23,  // the way into the main play scene
     water_dungeon = 24,
     old_registration = 25,
-    old_shop = 26,  // no menu leads to it
+    old_shop = 26,     // no menu leads to it
+    gm_attacker = 27,  // nor to this
 };
 
 }  // namespace core::scenes

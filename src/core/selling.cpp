@@ -17,4 +17,8 @@ void show_price(const engine::Widget& button, const std::string& product) {
     if (events().price_text) button.set_text(events().price_text(product));
 }
 
+std::string goods_text(const std::string& product) {
+    return events().goods_text ? events().goods_text(product) : std::string();
+}
+
 }  // namespace core

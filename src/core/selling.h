@@ -14,4 +14,7 @@ void sell(const engine::Widget& button, const std::string& product);
 void sell(const engine::Widget& button, std::function<std::string()> product);
 void show_price(const engine::Widget& button, const std::string& product);
 
+// What the product grants, a line for each thing. Captions ask here, so that none can disagree with the grant.
+std::string goods_text(const std::string& product);
+
 }  // namespace core

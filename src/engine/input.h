@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/current.h"
@@ -24,6 +25,8 @@ public:
     const std::vector<Touch>& touches() const { return captured_ ? none_ : touches_; }
     bool touch_began() const;
     bool back_pressed() const { return back_pressed_ && !captured_; }
+    // For what has captured the input: the back key, which nobody else then sees in this step.
+    bool take_back_press() { return std::exchange(back_pressed_, false); }
     // Where the fingers are, and the mouse even when no button is held.
     std::vector<Vec2> pointers() const;
 

@@ -7,10 +7,8 @@
 #include "core/button_click.h"
 #include "core/selling.h"
 #include "core/sound_manager.h"
-#include "menu/package_goods.h"
 #include "menu/window_buttons.h"
 #include "player/keys.h"
-#include "player/relics.h"
 
 namespace keys {
 // Purchases of packages that are not on sale now.
@@ -22,25 +20,17 @@ constexpr Key<int> package_chu1_2_cnt{"package_chu1_2_cnt"};
 namespace menu {
 namespace {
 
-using player::relic::SS;
-
 struct Package {
     std::string_view button;
     const char* product;
-    Goods goods;
     std::string_view perk = {};
 };
 
-constexpr Goods gold_goods{.gold = 1'000'000'000'000, .diamonds = 3000};
 constexpr std::array<Package, 4> packages = {{
-    {"buyBt_package8_bt1", "package_gold1", gold_goods},
-    {"buyBt_package8_bt2", "package_gold2", gold_goods, "\n피버 종료 보너스 100배"},
-    {"buyBt_package7_bt1",
-     "package_cs_event1_2",
-     {.gold = 30'000'000'000, .diamonds = 10'000, .relic_grade = SS, .relics_of_each_kind = 3}},
-    {"buyBt_package7_bt2",
-     "package_cs_event2",
-     {.gold = 300'000'000'000, .diamonds = 500'000, .relic_grade = SS, .relics_of_each_kind = 20}},
+    {"buyBt_package8_bt1", "package_gold1"},
+    {"buyBt_package8_bt2", "package_gold2", "\n피버 종료 보너스 100배"},
+    {"buyBt_package7_bt1", "package_cs_event1_2"},
+    {"buyBt_package7_bt2", "package_cs_event2"},
 }};
 
 struct HolidayPage {
@@ -104,7 +94,8 @@ void Offers::start() {
 void Offers::sell_packages() {
     for (const Package& package : packages) {
         core::sell(widget(package.button), package.product);
-        widget(fmt::format("{}_goods", package.button)).set_text(goods_text(package.goods).append(package.perk));
+        widget(fmt::format("{}_goods", package.button))
+            .set_text(core::goods_text(package.product).append(package.perk));
     }
 }
 

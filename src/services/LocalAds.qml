@@ -14,7 +14,9 @@ Item {
         height: 70
         radius: 14
         visible: false
-        color: Theme.glass
+        color: Theme.night
+        borderColor: Theme.button
+        borderWidth: 2
 
         Picture { x: 14; y: 11; width: 48; height: 48; source: "emoji/megaphone" }
         Label { x: 74; width: 420; height: 70; size: 22; align: Qt.AlignLeft; text: "광고 배너가 표시되는 자리입니다" }

@@ -50,6 +50,10 @@ void LocalStore::inject(const std::string& id, const std::string& purchaser) {
     after(0, [=, this] { sellers_.at(purchaser).report(id); });
 }
 
+void LocalStore::update() {
+    if (card_.visible() && engine::input().take_back_press()) cancel_order();
+}
+
 void LocalStore::cancel_order() {
     if (is_pending("report")) return;
     pending_.reset();

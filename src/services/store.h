@@ -62,6 +62,7 @@ private:
         std::string purchaser;
     };
 
+    void update() override;
     void cancel_order();
     void show_card(bool shown);
 

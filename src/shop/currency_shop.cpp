@@ -2,10 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 
 #include "core/button_click.h"
 #include "core/sound_manager.h"
+#include "modes/dungeons/elements/entry.h"
 #include "player/keys.h"
 
 namespace shop {
@@ -56,6 +58,11 @@ void shopControler::open_at(Page page) {
     root().show();
     tint_tab(page.tab, jumped_tab);
     show_page(page);
+}
+
+void shopControler::chkDunItem() const {
+    const bool ready = std::ranges::all_of(elements::fire_gates(100), &elements::Gate::passed);
+    widget(fmt::format("window1Bt{}", pages::fire.tab)).set_visible(ready);
 }
 
 void shopControler::tab_click(int tab) {

@@ -32,6 +32,9 @@ public:
 
     // The way in from anywhere in the play scene: shows the shop at that page, above whatever is open, in silence.
     void open_at(Page page);
+    // Shows the dungeon tab only to a hero who is about ready for the fire dungeon; for a shop that has been open.
+    // The game never asks for it, because the beginners' packages are on that tab too.
+    void chkDunItem() const;
 
     // The free tab was opened: time to load the offer wall's list into "window_tab3_2".
     engine::Signal<> GetList;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "modes/dungeons/pictures.h"
 #include "player/keys.h"
 #include "player/relics.h"
 #include "stats/number_text.h"
@@ -17,7 +18,7 @@ using Lines = std::vector<GoodsLine>;
 
 struct Named {
     engine::Key<int> key;
-    const char* picture;
+    std::string picture;
     const char* text;  // {} stands for the amount
 };
 
@@ -37,13 +38,13 @@ const std::vector<Named>& names() {
         {rev_dia_cnt(1), "equipment/evolution_stone?color=#58c777", "1급 진화석 {}개"},
         {rev_dia_cnt(2), "equipment/evolution_stone?color=#4aa8f0", "2급 진화석 {}개"},
         {rev_dia_cnt(3), "equipment/evolution_stone?color=#c06bff", "3급 진화석 {}개"},
-        {dungeon_ticket(1), "emoji/fire", "불의 던전 입장권 {}장"},
-        {dungeon_ticket(2), "emoji/rock", "땅의 던전 입장권 {}장"},
-        {dungeon_ticket(3), "emoji/water-wave", "물의 던전 입장권 {}장"},
-        {dungeon_stone(1), "emoji/fire", "불의 제련석 {}개"},
-        {dungeon_stone(2), "emoji/rock", "땅의 제련석 {}개"},
-        {dungeon_piece(1), "emoji/volcano", "불의 조각 {}개"},
-        {dungeon_piece(2), "emoji/mountain", "땅의 조각 {}개"},
+        {dungeon_ticket(1), dungeons::ticket_image(1), "불의 던전 입장권 {}장"},
+        {dungeon_ticket(2), dungeons::ticket_image(2), "땅의 던전 입장권 {}장"},
+        {dungeon_ticket(3), dungeons::ticket_image(3), "물의 던전 입장권 {}장"},
+        {dungeon_stone(1), dungeons::stone_image(1), "불의 제련석 {}개"},
+        {dungeon_stone(2), dungeons::stone_image(2), "땅의 제련석 {}개"},
+        {dungeon_piece(1), dungeons::piece_image(1), "불의 조각 {}개"},
+        {dungeon_piece(2), dungeons::piece_image(2), "땅의 조각 {}개"},
         {dungeon3_gquorvel_ticket, "emoji/droplet", "물의 정령 뽑기권 {}장"},
         {cho_dungeon_ticket(1), "emoji/money-bag", "골드 던전 입장권 {}장"},
         {chowor_num6_ticket, "emoji/ring", "반지 초월/각성권 {}장"},
@@ -71,7 +72,7 @@ std::string amount_text(std::int64_t amount) {
     return amount < 10'000 ? base::with_commas(amount) : std::string(base::trim(stats::long2ustrD(amount)));
 }
 
-Lines line(const char* picture, const char* text, std::int64_t amount) {
+Lines line(const std::string& picture, const char* text, std::int64_t amount) {
     return {{picture, fmt::format(fmt::runtime(text), amount_text(amount))}};
 }
 

@@ -6,6 +6,7 @@
 #include "growth/upgrades/upgrade_rows.h"
 #include "modes/gold_target/fever.h"
 #include "services/platform.h"
+#include "shop/currency_shop.h"
 #include "shop/packages.h"
 #include "shop_test.h"
 
@@ -234,6 +235,41 @@ TEST_F(Shops, TheOldShopSellsFromItsOwnTable) {
     tap({"close_win", "crispack_open/openWin", "closeWin", "onInapp", "buyBt_tab2_1_button1", "store_buy"});
     EXPECT_EQ(wallet::diamonds(), 500);
     expect_tidy_screen();
+}
+
+TEST_F(Shops, TheBackKeyCancelsTheStoreCardAndNothingUnderIt) {
+    enter_play();
+    const int before = wallet::diamonds();
+    tap({"bt_game7", "window1Bt2", "window1Bt2_1", "buyBt_tab2_1_button1"});
+    game->back();
+    game->step(3);
+    EXPECT_FALSE(game->visible("store_card"));
+    tap({"buyBt_tab2_1_button2", "store_buy"});
+    EXPECT_EQ(wallet::diamonds(), before + 30'000);
+}
+
+TEST_F(Shops, TheFreeTabOpensItsFirstPageAndPointsToTheOfferWall) {
+    enter_play();
+    tap({"bt_game7", "window1Bt3"});
+    EXPECT_TRUE(game->visible("window_tab3_1_bt1"));
+    EXPECT_EQ(game->runtime().scene()->widget("window1Bt3_2").number("chosen"), 1);
+}
+
+TEST_F(Shops, TheDungeonTabCanBeKeptForStrongHeroes) {
+    enter_play();
+    tap({"bt_game7"});
+    for (int piece = 1; piece <= 8; ++piece) keys::pvp_intNowLv(piece).set(piece <= 6 ? 25 : 20);
+    for (const int transcendence : {119, 120}) {
+        keys::chowor_num(1).set(transcendence);
+        shop::shopControler::instance->chkDunItem();
+        EXPECT_EQ(game->visible("window1Bt5"), transcendence == 120);
+    }
+}
+
+TEST_F(Shops, OffersInOtherWindowsAreCaptionedFromTheProducts) {
+    enter_play();
+    tap({"obj_Package", "event_5m5d/openWin"});
+    EXPECT_EQ(game->text("buyBt_package7_bt1_goods"), "골드 300억\n보석 1만개\nSS 아티팩트 3세트");
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ std::string screen_of(int scene, const std::vector<std::string>& buttons) {
     std::set<std::string> stems;
     for (std::string name : buttons) {
         std::erase_if(name, [](char letter) { return letter >= '0' && letter <= '9'; });
+        for (const std::string_view state : {"_on", "_off"}) name = base::replace_all(name, state, "");
         stems.insert(name);
     }
     return fmt::format("{} {} {}", scene, buttons.size(), base::join({stems.begin(), stems.end()}));
@@ -105,6 +106,7 @@ void Monkey::play(int actions) {
 void Monkey::act() {
     constexpr int patience_seconds = 90;
     constexpr int longest_stay = 1500;
+    constexpr int stay_in_play = 150;
     const int scene = game_.scene();
     scenes_.insert(scene);
     std::vector<std::string> buttons = game_.buttons();
@@ -134,11 +136,14 @@ void Monkey::act() {
     actions_in_scene_ = game_.scene() == scene ? actions_in_scene_ + 1 : 0;
     if (actions_in_scene_ > longest_stay && scene != core::scenes::play)
         throw std::runtime_error("a scene with no way out");
+    // The play scene has buttons enough to keep it there for good, and the other modes want their turn.
+    if (actions_in_scene_ >= stay_in_play && scene == core::scenes::play) game_.load(core::scenes::hub);
 }
 
 void Monkey::tap_one_of(const std::vector<std::string>& buttons) {
-    const auto count = [this](const std::string& name) -> int& {
-        return taps_[fmt::format("{} {}", game_.scene(), name)];
+    // Counted for each screen, because many windows share the name of their way out.
+    const auto count = [this, screen = screen_of(game_.scene(), buttons)](const std::string& name) -> int& {
+        return taps_[screen + name];
     };
     const std::string* choice = &buttons[dice(static_cast<int>(buttons.size()))];
     if (dice(5) != 0) {

@@ -225,10 +225,11 @@ WindowFrame {
                 source: "emoji/admission-tickets"
             }
             Label {
+                objectName: "txt_ticket_goods"
                 x: 78
+                width: 262
                 height: 80
                 size: 22
-                text: "초월 / 각성권 5,000개"
             }
             Button {
                 objectName: "bt_chowor6_" + window.digit + "ticket"

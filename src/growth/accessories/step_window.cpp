@@ -48,7 +48,9 @@ StepWindow::StepWindow(engine::Widget root, engine::Widget offer, engine::Widget
     });
     core::bt_open_close(offer, bt_cho6_iap_open, offer.child("bt_cho6_iap_close1"));
     core::bt_open_close(win_sys_message, {}, win_sys_message.child("closeSys_message"));
-    core::sell(widget("bt_chowor6_ticket"), "package_chowor6_ticket");
+    constexpr const char* tickets = "package_chowor6_ticket";
+    core::sell(widget("bt_chowor6_ticket"), tickets);
+    widget("txt_ticket_goods").set_text(core::goods_text(tickets));
 }
 
 void StepWindow::start() {
@@ -158,8 +160,9 @@ void GuaranteeOffer::show_next_step() {
     const bool last = step == top_guarantee_step;
     root().set("step", step);
     root().set_image(equipment::piece_image(player::piece::ring, player::top_equipment_tier));
-    root().set("detail", fmt::format("반지 초월 결과 최소 +{}% 보장{}\n보석 {}개", guaranteed_value(step),
-                                     last ? "\n더 낮은 결과가 나와도 능력치 유지" : "", last ? "1억" : "5,000만"));
+    root().set("detail", fmt::format("반지 초월 결과 최소 +{}% 보장{}\n{}", guaranteed_value(step),
+                                     last ? "\n더 낮은 결과가 나와도 능력치 유지" : "",
+                                     core::goods_text(next_guarantee_product())));
     core::show_price(buy_, next_guarantee_product());
 }
 

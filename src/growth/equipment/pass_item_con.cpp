@@ -22,14 +22,13 @@ struct Pass {
     std::string_view name;
     std::string_view goal;
     int transcendence;  // the goal as a value; the first pass leads to the top level instead
-    std::string_view diamonds;
 };
 
 constexpr std::array<Pass, 4> passes = {{
-    {"강화", "25LV MAX", 0, "20만"},
-    {"초월", "초월 +200%", 200, "200만"},
-    {"각성", "각성 +400%", 400, "1,000만"},
-    {"신화각성", "신화각성 +600%", 600, "2,000만"},
+    {"강화", "25LV MAX", 0},
+    {"초월", "초월 +200%", 200},
+    {"각성", "각성 +400%", 400},
+    {"신화각성", "신화각성 +600%", 600},
 }};
 constexpr int last_pass = passes.size();
 
@@ -105,7 +104,8 @@ void pass_item_con::show_panel(int pass) {
     root().set("pass", pass);
     const Pass& row = passes[pass - 1];
     for (int offer = 1; offer <= std::ssize(offers_); ++offer) {
-        offers_[offer - 1].set("detail", fmt::format("{}\n즉시 달성\n\n보석 {}개", row.goal, row.diamonds));
+        offers_[offer - 1].set("detail",
+                               fmt::format("{}\n즉시 달성\n\n{}", row.goal, core::goods_text(product(offer))));
         core::show_price(buy_button(offer), product(offer));
     }
 }

@@ -7,6 +7,7 @@
 #include "core/sound_manager.h"
 #include "engine/scene.h"
 #include "growth/equipment/enhancement.h"
+#include "modes/dungeons/pictures.h"
 #include "player/keys.h"
 #include "player/wallet.h"
 #include "stats/number_text.h"
@@ -51,28 +52,24 @@ std::vector<changgoControler::Good> changgoControler::goods_of(int tab) {
     }
 
     struct Element {
-        std::string name, color, stone_use, spirit, piece_use, gear;
+        std::string name, stone_use, spirit, piece_use, gear;
     };
     const Element elements[] = {
-        {"불", "#ff6a3d", "불의정령 제작", "불의정령은 체력을 올려줌.", "용의투구 제작재료",
-         "용의투구는 많은 체력을 올려줌."},
-        {"땅", "#c99a4a", "땅의정령 제작", "땅의정령은 방어를 올려줌.", "용의갑옷 제작재료",
-         "용의갑옷은 많은 방어를 올려줌."},
-        {"물", "#4ab8f5", "물의정령 뽑기\n1등급~50등급", "물의정령은 공격력을 올려줌.", "용의반지 제작재료 중 하나",
+        {"불", "불의정령 제작", "불의정령은 체력을 올려줌.", "용의투구 제작재료", "용의투구는 많은 체력을 올려줌."},
+        {"땅", "땅의정령 제작", "땅의정령은 방어를 올려줌.", "용의갑옷 제작재료", "용의갑옷은 많은 방어를 올려줌."},
+        {"물", "물의정령 뽑기\n1등급~50등급", "물의정령은 공격력을 올려줌.", "용의반지 제작재료 중 하나",
          "용의반지는 많은 공격력을 올려줌."},
     };
     int dungeon = 0;
     for (const Element& element : elements) {
         const std::string place = element.name + "의던전";
-        const auto image = [&](std::string_view thing) {
-            return fmt::format("equipment/{}?color={}", thing, element.color);
-        };
-        goods.push_back({dungeon_ticket(++dungeon), image("ticket"), place + " 입장권", place + " 입장가능",
-                         place + " 입장시\n1장씩 소모됨."});
-        goods.push_back({dungeon_stone(dungeon), image("refining_stone"), element.name + "의제련석", element.stone_use,
-                         element.spirit});
-        goods.push_back(
-            {dungeon_piece(dungeon), image("shard"), element.name + "의조각", element.piece_use, element.gear});
+        ++dungeon;
+        goods.push_back({dungeon_ticket(dungeon), dungeons::ticket_image(dungeon), place + " 입장권",
+                         place + " 입장가능", place + " 입장시\n1장씩 소모됨."});
+        goods.push_back({dungeon_stone(dungeon), dungeons::stone_image(dungeon), element.name + "의제련석",
+                         element.stone_use, element.spirit});
+        goods.push_back({dungeon_piece(dungeon), dungeons::piece_image(dungeon), element.name + "의조각",
+                         element.piece_use, element.gear});
     }
     return goods;
 }

@@ -7,6 +7,7 @@
 namespace arena {
 
 // Where arrows reach one side of a duel: it rolls his dodge, shows the hit and lowers his bar.
+// Every arrow counts and sounds, but of a storm of them only as many are shown as the eye can follow.
 class Hitbox : public engine::Controller {
 public:
     // The rules and the places in which the two sides differ.
@@ -22,10 +23,15 @@ public:
     const combat::EnergyBar enery_Bar;
 
 private:
-    void show_dodge(const engine::Sprite& arrow) const;
-    void show_blow(const Blow& blow) const;
+    // Whether the last hit, or the last dodge, has been seen for long enough to show another.
+    bool may_show(std::string_view kind);
+    void show_dodge();
+    void show_blow(const Blow& blow);
 
     const Side& side_;
+    // A new text takes the place of the last of its kind.
+    engine::Sprite dodge_text_;
+    engine::Sprite blow_text_;
 };
 
 }  // namespace arena

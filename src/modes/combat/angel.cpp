@@ -9,10 +9,6 @@
 namespace combat {
 namespace {
 
-int period() {
-    return 6 - keys::engel_cooltime.get();
-}
-
 std::string countdown_text(int seconds) {
     return fmt::format("{} SEC", seconds);
 }
@@ -23,11 +19,11 @@ Angel::Angel(engine::Sprite group, EnergyBar bar, engine::BigInt myMaxhp, std::f
     : Controller(group), bar_(std::move(bar)), myMaxhp_(std::move(myMaxhp)), duel_over_(std::move(duel_over)) {
     group.add({.name = "obj_engel", .image = gold_target::angel_image(), .height = 110, .at = {-9.2f, 2.9f}});
     txt_engel =
-        group.add({.name = "txt_engel", .text = countdown_text(period()), .text_size = 22, .at = {-9.2f, 1.8f}});
+        group.add({.name = "txt_engel", .text = countdown_text(angel_period()), .text_size = 22, .at = {-9.2f, 4.05f}});
     obj_effect_engel = group.add({.name = "obj_effect_engel",
                                   .image = "combat/heal",
                                   .at = {-8.5f, -1.1f},
-                                  .layer = layer::effects,
+                                  .layer = layer::flying_arrows,
                                   .visible = false});
     group.set_visible(keys::isBuyed_engel.exists());
 }
@@ -39,21 +35,21 @@ void Angel::restart() {
 
 void Angel::stop() {
     countdown_.stop();
-    txt_engel.set_text(countdown_text(period()));
+    txt_engel.set_text(countdown_text(angel_period()));
 }
 
 // A heal that is due at the first tick after the duel still lands.
 engine::Routine Angel::startTimer() {
-    int engelTimerCnt = period();
+    int engelTimerCnt = angel_period();
     do {
         txt_engel.set_text(countdown_text(engelTimerCnt));
         co_await engine::seconds(1);
         if (--engelTimerCnt < 1) {
             heal();
-            engelTimerCnt = period();
+            engelTimerCnt = angel_period();
         }
     } while (!duel_over_());
-    txt_engel.set_text(countdown_text(period()));
+    txt_engel.set_text(countdown_text(angel_period()));
 }
 
 void Angel::heal() {

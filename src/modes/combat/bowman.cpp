@@ -2,6 +2,15 @@
 
 namespace combat {
 
+engine::Routine topple(engine::Controller& /*host*/, double first_frame_seconds, std::function<void(float)> pose) {
+    constexpr int last_frame = 12;
+    for (int frame = 0; frame < last_frame; ++frame) {
+        pose(static_cast<float>(frame) / last_frame);
+        co_await engine::seconds(frame < 4 ? first_frame_seconds : frame < 7 ? 0.05 : 0.03);
+    }
+    pose(1);
+}
+
 Bowman::Bowman(engine::Sprite group)
     : Controller(group), figure_(group.add({})), fallen_(group.add({.name = "spr_deadQuorvel_pvp", .visible = false})) {
     if (group.position().x > 0) group.set_scale({-1, 1});
@@ -33,19 +42,14 @@ engine::Routine Bowman::shot_pose() {
     figure_.show_frame(0);
 }
 
-// He topples backwards in thirteen frames, slowly at first.
 engine::Routine Bowman::quorvelDeadCut(double first_frame_seconds) {
-    constexpr int last_frame = 12;
     figure_.body().hide();
     fallen_.set_image(core::falling_hero_image(job_));
     fallen_.show();
-    for (int frame = 0;; ++frame) {
-        const float share = static_cast<float>(frame) / last_frame;
+    return topple(*this, first_frame_seconds, [this](float share) {
         fallen_.set_rotation(90 * share);
         fallen_.set_position({0.3f * share, -1.2f * share * share});
-        if (frame == last_frame) break;
-        co_await engine::seconds(frame < 4 ? first_frame_seconds : frame < 7 ? 0.05 : 0.03);
-    }
+    });
 }
 
 }  // namespace combat

@@ -5,6 +5,12 @@
 
 namespace combat {
 
+// Of each of the first four frames of a fall.
+inline constexpr double slow_fall_frame = 0.08;
+
+// The pace of every hero's death: thirteen frames, slow at first. `pose` is told how far he has fallen, from 0 to 1.
+engine::Routine topple(engine::Controller& host, double first_frame_seconds, std::function<void(float)> pose);
+
 // The figure of one side of a duel. He faces the middle of the screen.
 class Bowman : public engine::Controller {
 public:
@@ -15,7 +21,7 @@ public:
     void stand(player::Job job);
     void play_shot();
     // His fall begins with four frames of this length.
-    void die(double first_frame_seconds = 0.08);
+    void die(double first_frame_seconds = slow_fall_frame);
 
 private:
     engine::Routine shot_pose();

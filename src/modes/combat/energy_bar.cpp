@@ -14,6 +14,10 @@ float bar_share(const engine::BigInt& damage, const engine::BigInt& hp) {
     return static_cast<float>(taken.get_si()) / static_cast<float>(steps);
 }
 
+int angel_period() {
+    return 6 - keys::engel_cooltime.get();
+}
+
 float angel_heal_share(const engine::BigInt& hp) {
     if (hp == 0) return 0;
     const engine::BigInt heal = hp * (engine::BigInt(keys::engel_power.get()) + 9) / 100;

@@ -10,6 +10,8 @@ float bar_share(const engine::BigInt& damage, const engine::BigInt& hp);
 
 // The share that one heal of the angel gives back to a hero of that full HP, in whole percent.
 float angel_heal_share(const engine::BigInt& hp);
+// The seconds between her heals.
+int angel_period();
 
 // A fighter's life. It exists only as the value of a Bar of the kit, from 1 down to 0.
 class EnergyBar {

@@ -83,12 +83,14 @@ HitText duel_hit_text(const Hit& hit, std::string_view amount) {
     return styled(duel_styles, hit, amount);
 }
 
-void drift_text(engine::Scene& scene, const HitText& text, float character_size, engine::Vec2 from, engine::Vec2 to) {
+engine::Sprite drift_text(engine::Scene& scene, const HitText& text, float character_size, engine::Vec2 from,
+                          engine::Vec2 to) {
     const engine::Sprite label =
         scene.add_sprite({.name = "TargetText", .text_size = 76 * character_size, .at = from, .layer = layer::texts});
     write(label, text);
     label.move_to(to, {.time = 0.5f});
     label.destroy_after(0.5f);
+    return label;
 }
 
 FloatingTexts::FloatingTexts(engine::Sprite group, Area area) : Controller(group), area_(area) {

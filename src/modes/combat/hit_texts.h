@@ -20,7 +20,8 @@ HitText duel_hit_text(const Hit& hit, std::string_view amount);
 
 // A duel's text: it drifts between two points of the world and is gone after half a second.
 // `character_size` is 0.3 to 0.45.
-void drift_text(engine::Scene& scene, const HitText& text, float character_size, engine::Vec2 from, engine::Vec2 to);
+engine::Sprite drift_text(engine::Scene& scene, const HitText& text, float character_size, engine::Vec2 from,
+                          engine::Vec2 to);
 
 // A monster's texts: each pops up within an area, lingers and rises. They come from a ring, so a storm of hits
 // makes nothing new.

@@ -18,14 +18,16 @@ namespace {
 constexpr int board_rows = 50;
 
 struct Tab {
-    Ranking ranking;
+    std::optional<Ranking> ranking;
     std::string_view title;
     std::string_view own_title;
 };
 
-// The third tab has no ranking, and only opens a pop-up.
-constexpr std::array<Tab, 2> tabs = {
-    {{hp_ranking, "체력 랭킹", "나의 체력"}, {defence_ranking, "방어력 랭킹", "나의 방어력"}}};
+constexpr std::array<Tab, 3> tabs = {{
+    {hp_ranking, "체력 랭킹", "나의 체력"},
+    {defence_ranking, "방어력 랭킹", "나의 방어력"},
+    {std::nullopt, "스테이지 랭킹", "나의 스테이지"},
+}};
 
 std::vector<std::string> filled_parts(const engine::Reply& reply, std::string_view separator) {
     std::vector<std::string> parts = base::split(reply.value_or(""), separator);
@@ -107,7 +109,7 @@ void fri_mode2_top_rankControler::RankTab(int tab) {
     widget("RankTitle").set_text(shown.title);
     widget("userTitle").set_text(shown.title);
     widget("myTitle").set_text(shown.own_title);
-    if (core::online()) board_.request(shown.ranking);
+    if (shown.ranking && core::online()) board_.request(*shown.ranking);
 }
 
 }  // namespace stages

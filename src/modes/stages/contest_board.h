@@ -42,6 +42,9 @@ class fri_mode2_top_rankControler : public engine::Controller {
 public:
     explicit fri_mode2_top_rankControler(engine::Widget root);
 
+    // The stage tab, which has no ranking yet. Its button opens a pop-up instead.
+    void openRank3() { RankTab(2); }
+
 private:
     void RankTab(int tab);
 

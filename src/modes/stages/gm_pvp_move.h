@@ -5,9 +5,6 @@
 
 namespace stages {
 
-// No menu leads there.
-inline constexpr int gm_attacker_scene = 26;
-
 // A piece that runs by itself: the game master walks up to the hero and strikes him until six seconds are up.
 // It stores nothing and pays nothing.
 class gm_pvp_move : public engine::Controller {

@@ -186,6 +186,7 @@ TEST_F(AccessoryWindows, TheGuaranteeOfferMovesOnAsStepsAreBought) {
     enter_quiet_play();
     tap({"bt_game9", "openHelpWin", "closeHelpWin", "trItem6Bt", "bt_cho6_iap_open"});
     EXPECT_EQ(keys::getHelp_equip.get(), 1);
+    EXPECT_EQ(game->text("txt_ticket_goods"), "반지 초월/각성권 5,000장");
     keys::chowor6_iap_step.set(6);
     game->step();
     EXPECT_TRUE(game->visible("buyBt_chowor6_bt7"));

@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "engine/audio.h"
 #include "local_server/server.h"
+#include "modes/arena/hitbox.h"
 #include "modes/arena/result_upload.h"
 #include "modes/arena/rewards.h"
 #include "player/equipment.h"
@@ -295,6 +296,20 @@ TEST_F(Arena, OnlyBoughtPointStepsCanBeChosenAndWildStepsAreHeld) {
     EXPECT_EQ(game->text("nowPointmul_txt"), "x6배");
     EXPECT_TRUE(keys::arena_package(4).exists());
     EXPECT_FALSE(keys::arena_package(5).exists());
+}
+
+TEST_F(Arena, EveryArrowOfAStormCountsButOnlyTheFirstIsShown) {
+    enter_arena();
+    auto& hitbox = game->runtime().scene()->get<arena::Hitbox>();
+    arena::EnemyInfo enemy;
+    enemy.attack = 6;
+    hitbox.receive(1, enemy, 100);
+    const int objects = game->objects();
+    const float share = 1 - hitbox.enery_Bar.value();
+    ASSERT_GT(share, 0);
+    for (int arrow = 2; arrow <= 10; ++arrow) hitbox.receive(1, enemy, 100);
+    EXPECT_EQ(game->objects(), objects);
+    EXPECT_NEAR(hitbox.enery_Bar.value(), 1 - 10 * share, 1e-4);
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include "engine/runtime.h"
+#include "engine/scene.h"
+#include "modes/stages/contest_board.h"
 #include "modes/stages/gm_pvp_move.h"
 #include "support/scene_test.h"
 
@@ -49,7 +52,8 @@ TEST_F(Contests, ANewTabShowsNothingOfTheOldOne) {
 }
 
 TEST_F(Contests, TheGameMasterStrikesUntilTheTimeIsUp) {
-    enter(stages::gm_attacker_scene);
+    enter(core::scenes::gm_attacker);
+    EXPECT_THAT(game->buttons(), testing::UnorderedElementsAre("open_helpBt", "click_Exit_Bt"));
     game->wait(5.5);
     EXPECT_TRUE(heard("effect_sound_allowHit"));
     EXPECT_FALSE(game->visible("win_result"));
@@ -58,6 +62,35 @@ TEST_F(Contests, TheGameMasterStrikesUntilTheTimeIsUp) {
     game->sounds();
     game->wait(2);
     EXPECT_FALSE(heard("effect_sound_allowHit"));
+}
+
+TEST_F(Contests, TheStageTabIsEmptyAndAsksForNothing) {
+    enter(core::scenes::tank_contest);
+    tap({"open_rankBt"});
+    game->requests();
+    game->runtime().scene()->get<stages::fri_mode2_top_rankControler>().openRank3();
+    game->step(3);
+    EXPECT_EQ(game->text("myTitle"), "나의 스테이지");
+    EXPECT_FALSE(game->visible("Contents_name[0]"));
+    EXPECT_THAT(game->requests(), testing::IsEmpty());
+}
+
+TEST_F(Contests, ADefeatEndsTheAttackWithNoResultAndIsHandedToItsTower) {
+    enter(core::scenes::gm_attacker);
+    auto& attacker = game->runtime().scene()->get<stages::gm_pvp_move>();
+    for (int strike = 1; strike <= 6; ++strike) {
+        attacker.strike_with_defeat();
+        EXPECT_EQ(heard("effect_sound_pvpDie2"), strike == 5) << strike;
+    }
+    int tower = 0;
+    attacker.lose_call.connect([&tower](int kind) { tower = kind; });
+    keys::is_now_bossKind.set(3);
+    attacker.timeDelay();
+    game->wait(1.3);
+    EXPECT_EQ(tower, 0);
+    game->wait(6);
+    EXPECT_EQ(tower, 3);
+    EXPECT_FALSE(game->visible("win_result"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ DungeonFrame {
     stem: "dun" + side.n + "_2"
     handler: side.bossClick
     claimName: "bt_get_ticket" + side.two
+    ticket: side.ticket
     stone: side.stone
     title: side.element + "의 던전 - 보스 모드"
 

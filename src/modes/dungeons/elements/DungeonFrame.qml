@@ -10,6 +10,7 @@ WindowFrame {
     property string stem
     property string handler
     property string claimName
+    property string ticket
     property string stone
 
     objectName: "win_" + stem
@@ -19,7 +20,7 @@ WindowFrame {
     CurrencyLabel {
         width: 444
         color: Theme.ink
-        source: "emoji/ticket"
+        source: frame.ticket
         textName: "now_" + frame.stem + "_ticket"
     }
     CurrencyLabel {
@@ -63,7 +64,7 @@ WindowFrame {
         Button {
             objectName: frame.handler + "(14)"
             width: 216
-            source: "emoji/ticket"
+            source: frame.ticket
             text: "티켓 안내"
         }
         Button {

@@ -11,6 +11,7 @@ DungeonFrame {
     stem: "dun" + side.n
     handler: side.click
     claimName: "bt_get_ticket" + side.two
+    ticket: side.ticket
     stone: side.stone
     title: side.element + "의 던전 - 일반 모드"
 

@@ -66,7 +66,7 @@ ElementLook {
                 height: 44
                 visible: index < 2 || run.boss
                 textName: modelData
-                source: ["emoji/ticket", run.stone, run.piece][index]
+                source: [run.ticket, run.stone, run.piece][index]
             }
         }
     }

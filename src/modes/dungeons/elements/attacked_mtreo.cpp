@@ -66,10 +66,19 @@ void attacked_mtreo::update() {
         sw_meteor_1sec_tiemChk.restart();
     }
     for (std::size_t i = 0; i < rain_.size(); ++i) {
-        if (!volleys[i].has_passed(rain_[i].position().x)) continue;
-        rain_[i].stop_tweens();
-        rain_[i].set_position(volleys[i].from);
+        if (volleys[i].has_passed(rain_[i].position().x)) rewind_volley(i);
     }
+}
+
+void attacked_mtreo::rewind_volley(std::size_t index) const {
+    rain_[index].stop_tweens();
+    rain_[index].set_position(volleys[index].from);
+}
+
+void attacked_mtreo::remove_volley(std::size_t index) const {
+    if (rain_.empty()) return;
+    rewind_volley(index);
+    rain_[index].hide();
 }
 
 void attacked_mtreo::damage_1sec() {

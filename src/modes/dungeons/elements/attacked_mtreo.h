@@ -11,10 +11,16 @@ class attacked_mtreo : public engine::Controller {
 public:
     attacked_mtreo(Runner& hero, MeteorRun& run);
 
+    // Each takes one volley of the arrow rain off the field, until it is next dropped.
+    void des_allow_right() const { remove_volley(0); }
+    void des_allow_left() const { remove_volley(1); }
+
 private:
     void start() override { sw_meteor_1sec_tiemChk.start(); }
     void update() override;
     void damage_1sec();
+    void rewind_volley(std::size_t index) const;
+    void remove_volley(std::size_t index) const;
     void take_hit(bool by_arrow);
     void show_damage(const engine::BigInt& damage, engine::Color color, float character_size, float rise) const;
 

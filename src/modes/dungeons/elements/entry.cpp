@@ -17,15 +17,17 @@ bool all_at_level(int first_piece, int last_piece, int level) {
 
 }  // namespace
 
-std::vector<Gate> gates(const Element& element) {
+std::vector<Gate> fire_gates(int least_hp) {
     using namespace player;
-    if (element.is_fire()) {
-        return {{"6종장비 25LV(MAX)", all_at_level(piece::armour, piece::bow, 25)},
-                {"반지,목걸이 20LV", all_at_level(piece::necklace, piece::ring, 20)},
-                {"체력 100만", stats::total_hp() >= 1'000'000},
-                {"갑옷초월 +120%", keys::chowor_num(transcendence::armour).get() >= 120}};
-    }
-    return {{"투구초월 +150%", keys::chowor_num(transcendence::helmet).get() >= 150},
+    return {{"6종장비 25LV(MAX)", all_at_level(piece::armour, piece::bow, 25)},
+            {"반지,목걸이 20LV", all_at_level(piece::necklace, piece::ring, 20)},
+            {"체력 100만", stats::total_hp() >= least_hp},
+            {"갑옷초월 +120%", keys::chowor_num(transcendence::armour).get() >= 120}};
+}
+
+std::vector<Gate> gates(const Element& element) {
+    if (element.is_fire()) return fire_gates(1'000'000);
+    return {{"투구초월 +150%", keys::chowor_num(player::transcendence::helmet).get() >= 150},
             {"불의정령 +3500%", fire.spirit().get() >= 3500}};
 }
 

@@ -18,6 +18,8 @@ struct Gate {
     bool passed;
 };
 std::vector<Gate> gates(const Element& element);
+// Those of the fire dungeon, with another mark for the HP.
+std::vector<Gate> fire_gates(int least_hp);
 
 // The gates, then the level as it was typed, then the ticket.
 Refusal level_refusal(const Element& element, std::optional<int> level);

@@ -15,6 +15,7 @@
 namespace elements {
 namespace {
 
+using combat::angel_period;
 using core::SoundManager;
 
 constexpr std::string_view music = "bgm_dongeon1";
@@ -26,10 +27,6 @@ const char* on_off(bool on) {
 
 bool has_angel() {
     return keys::isBuyed_engel.exists();
-}
-
-int angel_period() {
-    return 6 - keys::engel_cooltime.get();
 }
 
 }  // namespace
@@ -50,11 +47,9 @@ MeteorRun::MeteorRun(engine::Widget root, const RunScene& kind, Runner& hero, Me
     root.set("n", element().number);
     root.set("boss", kind.boss);
     on_click("bt_retry", [this] {
-        if (!isAuto) buy_run(false);
+        if (!isAuto) retry();
     });
-    on_click(bt_next, [this] {
-        if (!isAuto) buy_run(true);
-    });
+    on_click(bt_next, &MeteorRun::next_level);
     on_click("bt_exit", &MeteorRun::leave);
     on_click("auto_bt", &MeteorRun::autoBtClick);
 }
@@ -155,7 +150,7 @@ void MeteorRun::end_run(bool cleared) {
     win_result.show();
     if (!kind_.boss || !word_.empty()) show_outcome(cleared);
     txt_skill_engel.set_text(on_off(has_angel()));
-    if (isAuto) after("autoRetry", 0.5, [this] { buy_run(false); });
+    if (isAuto) after("autoRetry", 0.5, [this] { retry(); });
     after("autoAliveSprSet", 1, [this] { hero_.setSpriteQuorvelGrade(); });
 }
 
@@ -196,17 +191,32 @@ void MeteorRun::play_log(int count, std::string_view outcome) const {
         .send();
 }
 
-void MeteorRun::buy_run(bool next_level) {
+void MeteorRun::retry() {
+    if (buy_run(kind_.boss)) setStart();
+}
+
+void MeteorRun::next_level() {
+    if (isAuto || !buy_run(false)) return;
+    if (!kind_.boss) {
+        element().stage().set(row_.stage + 1);
+    } else if (element().is_fire()) {
+        element().stage().add(1);
+    }
+    setStart();
+}
+
+bool MeteorRun::buy_run(bool with_boss_stones) {
     // The automatic retry may come due after the player has already retried by hand.
-    if (running_) return;
-    if (const auto refusal = kind_.boss ? boss_refusal(element(), Asker::result_window) : ticket_refusal(element())) {
+    if (running_) return false;
+    if (const auto refusal =
+            with_boss_stones ? boss_refusal(element(), Asker::result_window) : ticket_refusal(element())) {
         core::play_alert_sound();
-        return txt_status.set_text(*refusal);
+        txt_status.set_text(*refusal);
+        return false;
     }
     core::play_button_sound();
-    pay_for_run(element(), kind_.boss);
-    if (next_level) element().stage().set(row_.stage + 1);
-    setStart();
+    pay_for_run(element(), with_boss_stones);
+    return true;
 }
 
 void MeteorRun::leave() {

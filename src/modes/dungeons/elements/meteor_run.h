@@ -36,6 +36,8 @@ public:
     const Entity_Dungeon1& row() const { return row_; }
     bool isGameing() const { return running_; }
     void getDamage(const engine::BigInt& damage) const { enery_Bar.take(damage, myHP_max); }
+    // For a ticket alone. Over a boss, where no button has it, it starts the same difficulty again.
+    void next_level();
 
 private:
     void start() override;
@@ -55,7 +57,9 @@ private:
     int pay_reward();
     void play_log(int count, std::string_view outcome) const;
 
-    void buy_run(bool next_level);
+    void retry();
+    // False if a run is on, or the player cannot pay.
+    bool buy_run(bool with_boss_stones);
     void leave();
     void autoBtClick();
     void set_auto(bool on);

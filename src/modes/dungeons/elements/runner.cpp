@@ -1,11 +1,11 @@
 #include "modes/dungeons/elements/runner.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 
 #include "engine/scene.h"
+#include "modes/combat/bowman.h"
 #include "modes/combat/layers.h"
 
 namespace elements {
@@ -15,7 +15,6 @@ constexpr float size = 0.6f;
 constexpr float stride = 0.1f;  // in each step
 constexpr float left_end = -8.2f;
 constexpr float right_end = 8.5f;
-constexpr std::array death_frame_seconds = {0.08, 0.08, 0.08, 0.08, 0.05, 0.05, 0.05, 0.03, 0.03, 0.03, 0.03, 0.03};
 
 }  // namespace
 
@@ -52,13 +51,9 @@ void Runner::lean(float degrees) const {
     }
 }
 
-engine::Routine Runner::quorvelMeDeadCut(bool even_promoted) {
-    if (player::hero_job().promoted() && !even_promoted) co_return;
-    float frame = 0;
-    for (const double seconds : death_frame_seconds) {
-        co_await engine::seconds(seconds);
-        lean(90 * ++frame / death_frame_seconds.size());
-    }
+void Runner::quorvelMeDeadCut(bool even_promoted) {
+    if (player::hero_job().promoted() && !even_promoted) return;
+    combat::topple(*this, combat::slow_fall_frame, [this](float share) { lean(90 * share); });
 }
 
 }  // namespace elements

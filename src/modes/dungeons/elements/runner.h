@@ -14,7 +14,7 @@ public:
     // Alive, and facing right.
     void setSpriteQuorvelGrade() { face(1); }
     // He falls over, and lies until his look is next set. The promoted figure falls only with `even_promoted`.
-    engine::Routine quorvelMeDeadCut(bool even_promoted);
+    void quorvelMeDeadCut(bool even_promoted);
 
     engine::Sprite body() const { return figure_.body(); }
 

@@ -1,8 +1,11 @@
 #include <limits>
 
 #include "core/events.h"
+#include "engine/runtime.h"
+#include "engine/scene.h"
 #include "modes/dungeons/elements/crafting.h"
 #include "modes/dungeons/elements/dungeon_test.h"
+#include "modes/dungeons/elements/menu.h"
 
 namespace {
 
@@ -192,6 +195,26 @@ TEST_F(ElementMenu, TheExitShowsAnInterstitialOnlyToAPlayerWhoNeverPaid) {
         EXPECT_EQ(*shown, total);
         EXPECT_EQ(game->scene(), core::scenes::play);
     }
+}
+
+TEST_F(ElementMenu, TheHandlersThatNoButtonHas) {
+    enter_menu();
+    auto& menu = game->runtime().scene()->get<dungen_menu_con>();
+    tap({"dungeon2_bt_click(12)"});
+    menu.toggle_fire_modes_alone();
+    EXPECT_TRUE(game->visible("bt_dun1_sub2") && game->visible("bt_dun2_sub2"));
+    tap({"dungeon1_bt_click(12)"});
+    EXPECT_FALSE(game->visible("bt_dun1_sub2") || game->visible("bt_dun2_sub2"));
+
+    menu.announce_earth_boss();
+    EXPECT_EQ(game->text("txt_result_message2"), "업데이트 준비중입니다.\n\n입장조건 : 땅의정령 +5000%");
+
+    menu.bt_click(6);
+    EXPECT_TRUE(heard("effect_sound_alert"));
+    menu.bt_click(1);
+    game->wait(2);
+    EXPECT_EQ(game->scene(), fire.normal_scene);
+    EXPECT_EQ(fire.tickets().get(), 100);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "engine/runtime.h"
+#include "modes/dungeons/elements/attacked_mtreo.h"
 #include "modes/dungeons/elements/dungeon_test.h"
 #include "modes/dungeons/elements/meteor_run.h"
 
@@ -180,6 +181,36 @@ TEST_F(MeteorRuns, AQuickRetryByHandPaysOnceAndKeepsOneAngel) {
     game->wait(16);
     EXPECT_EQ(game->text("txt_status"), "불의던전 티켓이 부족합니다.");
     EXPECT_EQ(fire.stage().get(), 2);
+}
+
+TEST_F(MeteorRuns, AVolleyTakenOffTheFieldStaysAtItsStart) {
+    start_at_the_gate(earth);
+    const engine::Sprite volley = scene().sprite("allow_left");
+    const engine::Vec2 start = volley.position();
+    game->rolls({1});
+    game->wait(1.2);
+    ASSERT_NE(volley.position(), start);
+    scene().get<attacked_mtreo>().des_allow_left();
+    game->step(5);
+    EXPECT_FALSE(volley.visible());
+    EXPECT_EQ(volley.position(), start);
+}
+
+TEST_F(MeteorRuns, ABossHasNoNextLevelButtonForItsHandlerTakesNoStones) {
+    enter_menu();
+    for (const Element& element : both_elements) {
+        element.spirit().set(element.spirit_for_boss);
+        element.stones().set(boss_stones);
+        enter_run(element, true);
+        play_out();
+        EXPECT_FALSE(game->visible("bt_next"));
+        scene().get<MeteorRun>().next_level();
+        EXPECT_FALSE(game->visible("win_result"));
+        EXPECT_EQ(element.tickets().get(), 98);
+        EXPECT_EQ(element.stones().get(), 0);
+        EXPECT_EQ(element.stage().get(), element.is_fire() ? 2 : 1);
+        game->load(core::scenes::element_dungeon_menu);
+    }
 }
 
 }  // namespace
