@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "ads/skill_run.h"
+#include "base/date_time.h"
+#include "base/text.h"
 #include "core/request.h"
 #include "engine/log.h"
 #include "services/settings.h"
@@ -48,9 +50,9 @@ engine::PendingReply ask_date(std::string_view kind) {
         .send();
 }
 
-// A failed request says nothing about the date.
+// A failed request or an error page says nothing about the date, and must not start the counts anew.
 void apply_date(const engine::Reply& date, const DailyCount& count) {
-    if (date && !date->empty()) count.turn_to(*date);
+    if (date && base::DateTime::parse(base::trim(*date))) count.turn_to(*date);
 }
 
 std::optional<std::string> free_gems_refusal(const DailyCount& count) {

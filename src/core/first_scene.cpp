@@ -1,5 +1,7 @@
 #include "core/first_scene.h"
 
+#include <cctype>
+
 #include "base/text.h"
 #include "core/request.h"
 #include "core/scenes.h"
@@ -12,6 +14,15 @@
 #include "services/settings.h"
 
 namespace core {
+namespace {
+
+// What a proxy, a hotspot's login or a broken server sends in place of the reply.
+bool is_web_page(std::string text) {
+    for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return text.find("<html") != std::string::npos || text.find("<!doctype") != std::string::npos;
+}
+
+}  // namespace
 
 FirstScene::FirstScene(engine::Widget root) : Controller(root) {
     services::analytics().start_tracking();
@@ -65,7 +76,7 @@ engine::Routine FirstScene::chkStoreVersion(bool lead_on) {
 engine::Routine FirstScene::isEventNow() {
     const auto reply = co_await Request("quorvel_chk_event.php").send();
     // A failed request says nothing about the event, and the event doubles paid goods.
-    if (!reply || reply->empty()) co_return;
+    if (!reply || reply->empty() || is_web_page(*reply)) co_return;
     const bool running = *reply != "0";
     keys::isEvent_1p1.set(running ? 1 : 0);
     txt_Event_1p1.set_visible(running);

@@ -13,10 +13,6 @@ Request& Request::add(std::string_view name, std::string_view value) {
     return add_escaped(name, base::escape_uri(value));
 }
 
-Request& Request::add_strictly(std::string_view name, std::string_view value) {
-    return add_escaped(name, base::replace_all(base::escape_form(value), "+", "%20"));
-}
-
 Request& Request::add_form(std::string_view name, std::string_view value) {
     return add_escaped(name, base::escape_form(value));
 }

@@ -19,9 +19,7 @@ public:
 
     Request& add(std::string_view name, std::string_view value);
     Request& add(std::string_view name, std::int64_t value) { return add(name, std::to_string(value)); }
-    // For a typed code, which must not be able to add query keys: no reserved character passes.
-    Request& add_strictly(std::string_view name, std::string_view value);
-    // For free text, such as a chat line.
+    // For free text, such as a chat line or a typed code: no reserved character passes, so it cannot add query keys.
     Request& add_form(std::string_view name, std::string_view value);
     // The same, but a blank becomes "%20".
     Request& add_text(std::string_view name, std::string_view value);

@@ -112,7 +112,7 @@ engine::Routine CouponWindow::coupon_Click() {
     if (code.empty()) co_return refuse("쿠폰번호를 입력하세요!");
 
     core::Request request(kind_.endpoint);
-    request.add_strictly(kind_.style == Style::event ? "coupon" : "couponID", code);
+    request.add_text(kind_.style == Style::event ? "coupon" : "couponID", code);
     if (kind_.style != Style::record) request.add("name", keys::gameID.get());
     const auto reply = co_await request.send();
     if (!reply) co_return refuse(core::no_network_text);
@@ -138,7 +138,7 @@ void CouponWindow::answer_record(const std::string& code, const std::string& rep
     if (!grant) return refuse(bad_amount);
 
     // The gift does not wait for this reply: leaving the scene meanwhile would spend the code for nothing.
-    core::Request(kind_.use_endpoint).add_strictly("couponID", code).add("userID", id).send();
+    core::Request(kind_.use_endpoint).add_text("couponID", code).add("userID", id).send();
     accept(fields[message]);
     (*grant)();
 }

@@ -77,8 +77,11 @@ private:
 };
 
 void support_units(Reading& reply) {
-    const auto flag = [&reply](Key<int> bought) {
-        const bool owned = reply.text() == "1";
+    bool is_record = false;
+    const auto flag = [&](Key<int> bought) {
+        const std::string& field = reply.text();
+        const bool owned = field == "1";
+        is_record |= owned || field == "0" || field.empty();
         reply.set({bought}, owned ? std::optional(1) : std::nullopt);
         return owned;
     };
@@ -95,6 +98,8 @@ void support_units(Reading& reply) {
     const bool angel = flag(isBuyed_engel);
     level(angel, {tab2_intNowLv(5), engel_cooltime});
     level(angel, {tab2_intNowLv(6), engel_power});
+    // An odd flag means "not owned", but a reply with nothing else would take every unit away.
+    if (!is_record) throw BadReply();
 }
 
 void pvpRec(Reading& reply) {

@@ -10,13 +10,6 @@
 namespace backup {
 namespace {
 
-void track(std::string_view endpoint, std::initializer_list<std::string_view> names) {
-    core::Request request(endpoint);
-    request.id().add("dia", wallet::diamonds());
-    for (const std::string_view name : names) request.add(name, column(name).value());
-    request.key(wallet::diamonds()).send();
-}
-
 void reset_purchases(int tab) {
     for (int item = 1; item <= 6; ++item) keys::package_buy_cnt(tab, item).set(0);
 }
@@ -34,17 +27,14 @@ void userTracking() {
     request.key(wallet::diamonds()).send();
 }
 
-void art_Tracking() {
-    track("quorvel_insert_artinfo.php", {"art_c", "art_b", "art_a", "art_s", "art_ss"});
-}
-
-void pet_Tracking() {
-    track("quorvel_insert_petinfo.php", {"girl1", "girl2", "tank", "fly", "girl1_lv", "girl2_lv", "tank_lv", "fly_lv"});
-}
-
 void item_upgra_Tracking() {
-    track("quorvel_insert_itemLv.php",
-          {"intNowLv3", "intNowLv4", "intNowLv5", "intNowLv6", "intNowLv7", "pvp_key", "pvp_stone1", "pvp_stone2"});
+    core::Request request("quorvel_insert_itemLv.php");
+    request.id().add("dia", wallet::diamonds());
+    for (const char* name :
+         {"intNowLv3", "intNowLv4", "intNowLv5", "intNowLv6", "intNowLv7", "pvp_key", "pvp_stone1", "pvp_stone2"}) {
+        request.add(name, column(name).value());
+    }
+    request.key(wallet::diamonds()).send();
 }
 
 engine::Routine chk_package_date(engine::Controller&) {
@@ -56,10 +46,11 @@ engine::Routine chk_package_date(engine::Controller&) {
                            .add("kind", "day")
                            .key(diamonds)
                            .send();
-    if (!reply || reply->size() < 10 || *reply == keys::package_Date.get()) co_return;
+    if (!reply || reply->size() < 10) co_return;
 
     // Any separators will do, and whatever follows the day is not read.
     std::string day = reply->substr(0, 10);
+    if (keys::package_Date.get().starts_with(day)) co_return;
     day[4] = day[7] = '-';
     const auto date = base::DateTime::parse(day);
     if (!date) co_return;

@@ -8,9 +8,7 @@ namespace backup {
 // The backup: the whole state in one request.
 void userTracking();
 
-// Three parts of it, each to an endpoint of its own.
-void art_Tracking();
-void pet_Tracking();
+// A part of it, to an endpoint of its own. The relics and the support units are reported by their own features.
 void item_upgra_Tracking();
 
 // Asks for the server's date, by which the package shop's purchase counts start again:
