@@ -61,7 +61,7 @@ Item {
     Button {
         objectName: "bt_retry2"
         x: 520
-        y: 400
+        y: 330
         width: 240
         height: 84
         visible: false
