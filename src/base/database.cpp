@@ -59,7 +59,8 @@ std::vector<Database::Row> Database::run(const std::string& sql, const std::vect
 
 std::string Database::text(const std::string& sql, const std::vector<Parameter>& parameters, std::string fallback) {
     const auto rows = run(sql, parameters);
-    return rows.empty() ? std::move(fallback) : rows[0][0];
+    if (rows.empty()) return fallback;
+    return rows[0][0];
 }
 
 std::int64_t Database::number(const std::string& sql, const std::vector<Parameter>& parameters) {

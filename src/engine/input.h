@@ -55,7 +55,7 @@ private:
 
     std::vector<Finger> fingers_;
     std::vector<Touch> touches_;
-    const std::vector<Touch> none_;
+    const std::vector<Touch> none_{};
     std::optional<Vec2> hover_;
     bool back_waiting_ = false;
     bool back_pressed_ = false;

@@ -59,11 +59,14 @@ bool Key<T>::init(T value) const {
 
 template <class T>
 void Key<T>::add(std::int64_t amount) const requires std::signed_integral<T> {
-    T sum{};
-    if (__builtin_add_overflow(get(), amount, &sum)) {
-        sum = amount > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+    // Clang 14 instantiates this for every T, whatever the constraint says.
+    if constexpr (std::signed_integral<T>) {
+        T sum{};
+        if (__builtin_add_overflow(get(), amount, &sum)) {
+            sum = amount > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+        }
+        set(sum);
     }
-    set(sum);
 }
 
 template class Key<int>;

@@ -84,7 +84,7 @@ void Sprite::set_velocity(Vec2 velocity) const {
 void Sprite::on_contact(std::vector<std::string> tags, std::function<void(Sprite)> handler) const {
     using Trigger = detail::SpriteNode::Trigger;
     if (auto* node = node_of(*this))
-        node->triggers.push_back(std::make_shared<Trigger>(std::move(tags), std::move(handler)));
+        node->triggers.push_back(std::make_shared<Trigger>(Trigger{std::move(tags), std::move(handler), {}}));
 }
 
 }  // namespace engine

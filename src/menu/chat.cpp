@@ -120,7 +120,8 @@ engine::Routine chatting_con::myRankSelect() {
     const auto reply = co_await Request("chatting_my_rank_select2.php").id().send();
     Fields fields = split_dropping_empty(reply.value_or(""), "[comma**]");
     fields.resize(3);
-    keys::deal_rank.set(base::parse<int>(fields[0]).value_or(no_rank));
+    const int rank = base::parse<int>(fields[0]).value_or(no_rank);
+    keys::deal_rank.set(rank < 0 ? no_rank : rank);
     keys::chatting_black.set(base::parse<int>(fields[2]).value_or(0));
 }
 

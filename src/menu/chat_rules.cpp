@@ -30,7 +30,7 @@ std::string coloured(std::string_view colour, std::string_view text) {
 
 std::string rank_label(int rank) {
     const bool medal = rank >= 1 && rank <= 3;
-    const std::string label = medal ? fmt::format("[♣{}위♣]", rank) : fmt::format("[{}위]", rank);
+    std::string label = medal ? fmt::format("[♣{}위♣]", rank) : fmt::format("[{}위]", rank);
     if (rank >= 100) return label;
     return coloured(rank == 1 ? "FFACAC" : rank > 1 && rank < 30 ? "FF0000" : "02D5FF", label);
 }

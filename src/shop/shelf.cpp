@@ -24,7 +24,7 @@ Card not_updated_card(std::string button, std::function<void()> notUpdated) {
 }
 
 std::vector<engine::Widget> stock(const engine::Widget& shelf, const std::vector<Card>& cards) {
-    const std::vector<engine::Widget> widgets = shelf.child("cards").repeat(static_cast<int>(cards.size()));
+    std::vector<engine::Widget> widgets = shelf.child("cards").repeat(static_cast<int>(cards.size()));
     for (std::size_t i = 0; i < cards.size(); ++i) {
         const Card& card = cards[i];
         widgets[i].set("title", card.title);

@@ -187,7 +187,7 @@ private:
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     const QCoreApplication application(argc, argv);
     QCommandLineParser options;
     options.addOptions({{"kills", "How many times the game is killed.", "N", "200"},
@@ -204,4 +204,7 @@ int main(int argc, char** argv) {
     }
     fmt::print("{}\n", test.summary());
     return 0;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "kill-test: %s\n", error.what());
+    return 1;
 }

@@ -22,7 +22,7 @@ std::string path_of(const QQuickItem* item, int ancestors = 99) {
     std::string path = name_of(item);
     for (item = item->parentItem(); item && ancestors > 0; item = item->parentItem()) {
         if (item->objectName().isEmpty()) continue;
-        path = path.empty() ? name_of(item) : name_of(item) + "/" + path;
+        path.insert(0, name_of(item) + (path.empty() ? "" : "/"));
         --ancestors;
     }
     return path;

@@ -232,7 +232,7 @@ TextImage render_text(const QString& text, const TextStyle& style, TextLimits li
         painter.translate(margin, margin);
         paragraph.draw(painter, outline_width);
     }
-    const TextImage rendered{image, size, margin};
+    TextImage rendered{image, size, margin};
     cache.insert(key, new TextImage(rendered), image.sizeInBytes());
     return rendered;
 }

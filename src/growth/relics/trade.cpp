@@ -204,8 +204,8 @@ std::optional<Award> settle_draw() {
 }
 
 std::span<const RelicSet> relic_sets(int grade) {
-    const auto of_grade = std::ranges::equal_range(sets, grade, {}, &RelicSet::grade);
-    return {of_grade.begin(), of_grade.end()};
+    return {std::ranges::lower_bound(sets, grade, {}, &RelicSet::grade),
+            std::ranges::upper_bound(sets, grade, {}, &RelicSet::grade)};
 }
 
 Price set_price(const RelicSet& set) {

@@ -105,9 +105,10 @@ Item {
             text: "VS"
         }
         CurrencyLabel {
-            x: 570
+            x: 564
             y: 58
-            width: 140
+            width: 152
+            spare: -6
             height: 40
             color: Theme.nightCard
             source: "emoji/old-key"

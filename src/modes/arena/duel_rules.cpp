@@ -89,7 +89,7 @@ Blow hit_hero(int size, const EnemyInfo& enemy) {
 }
 
 float enemy_bar_loss(const BigInt& damage, const BigInt& hp) {
-    return whole_percent(steps_taken(damage, hp) / (bar_steps / 100));
+    return whole_percent(steps_taken(damage, hp) / (bar_steps / 100.0));
 }
 
 float hero_bar_loss(const BigInt& damage, const BigInt& hp) {

@@ -31,11 +31,11 @@ void play_hit_sounds(int cries) {
 }
 
 engine::Sprite stick_arrow(engine::Scene& scene, engine::Vec2 at) {
-    const engine::Sprite arrow = scene.add_sprite({.image = std::string(spr_targetAllow),
-                                                   .offset = {-0.5f, 0},
-                                                   .at = at,
-                                                   .scale = {at.x < 0 ? -1.0f : 1.0f, 1},
-                                                   .layer = layer::stuck_arrows});
+    engine::Sprite arrow = scene.add_sprite({.image = std::string(spr_targetAllow),
+                                             .offset = {-0.5f, 0},
+                                             .at = at,
+                                             .scale = {at.x < 0 ? -1.0f : 1.0f, 1},
+                                             .layer = layer::stuck_arrows});
     fade_and_destroy(arrow, engine::random_float(0.5f, 1), 0.3f);
     return arrow;
 }

@@ -85,7 +85,7 @@ HitText duel_hit_text(const Hit& hit, std::string_view amount) {
 
 engine::Sprite drift_text(engine::Scene& scene, const HitText& text, float character_size, engine::Vec2 from,
                           engine::Vec2 to) {
-    const engine::Sprite label =
+    engine::Sprite label =
         scene.add_sprite({.name = "TargetText", .text_size = 76 * character_size, .at = from, .layer = layer::texts});
     write(label, text);
     label.move_to(to, {.time = 0.5f});

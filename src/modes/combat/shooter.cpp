@@ -100,7 +100,7 @@ void Shooter::launch_arrow() {
 }
 
 engine::Sprite add_hero(Shooter& shooter, engine::Vec2 place) {
-    const engine::Sprite body = shooter.scene().add_sprite({.name = "hero", .at = place});
+    engine::Sprite body = shooter.scene().add_sprite({.name = "hero", .at = place});
     auto& animator = shooter.scene().add<core::SpriteAni_quorvel>(body);
     shooter.fired.connect(animator.lifetime(), [&animator] { animator.callAni(); });
     return body;

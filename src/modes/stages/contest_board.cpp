@@ -74,7 +74,7 @@ engine::Routine ContestBoard::my_select(Ranking ranking) {
     const engine::Reply reply = co_await core::Request(ranking.own_line_path).id().send();
     const std::vector<std::string> fields = filled_parts(reply, ",");
     const auto rank = fields.empty() ? std::nullopt : base::parse<int>(fields[0]);
-    if (!rank) co_return;
+    if (!rank || *rank < 0) co_return;
     myRank.set_text(fmt::format("{}위", *rank));
     if (ranking.keeps_rank) keys::deal_rank.set(*rank);
     if (const auto value = value_text(fields)) my_value_.set_text(*value);

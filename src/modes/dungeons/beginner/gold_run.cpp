@@ -171,7 +171,7 @@ void dungeon_cho1::Enterd(int kind) {
 }
 
 engine::BigInt dungeon_cho1::getMoney(int factor) {
-    const engine::BigInt value = engine::BigInt(total) * factor * ad_idx();
+    engine::BigInt value = engine::BigInt(total) * factor * ad_idx();
     book(value);
     autoEnterd();
     return value;

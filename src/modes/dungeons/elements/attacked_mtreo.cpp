@@ -38,7 +38,7 @@ constexpr std::array meteor_flashes = {"ff5a3c", "ff8a2b", "e5484d", "ffb52e", "
 constexpr std::array arrow_flashes = {"ffffff", "a8d65c", "87fff0", "3fa4ea", "c9a0ff"};
 
 engine::Sprite add_volley(engine::Scene& scene, const Volley& volley) {
-    const engine::Sprite group = scene.add_sprite({.name = volley.name, .at = volley.from, .visible = false});
+    engine::Sprite group = scene.add_sprite({.name = volley.name, .at = volley.from, .visible = false});
     for (const float x : volley.arrows) {
         group.add({.image = "elements/volley",
                    .at = {x, 0},

@@ -68,7 +68,7 @@ void setDun3EffString(engine::Controller& screen, const engine::Widget& window) 
 }
 
 std::vector<engine::Widget> make_spirit_rows(const engine::Widget& window, int grades) {
-    const std::vector<engine::Widget> rows = window.child("spirit_rows").repeat(grades);
+    std::vector<engine::Widget> rows = window.child("spirit_rows").repeat(grades);
     for (int grade = 1; const engine::Widget& row : rows) {
         row.set_image(spirit_image(grade));
         row.set("title", spirit_name(grade));
