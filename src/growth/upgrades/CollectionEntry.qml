@@ -11,6 +11,8 @@ Card {
     property int look: index
     property bool unlocked: false
     property bool equipped: false
+    // Whether it is scrolled into view. Drawing all the pictures at the first opening would stall it.
+    property bool inView: true
     property alias title: titleLabel.text
     property alias effect: effectLabel.text
     property alias source: icon.source
@@ -35,6 +37,7 @@ Card {
 
             objectName: "bt_window1_equip_tab" + entry.tab + "_icon[" + entry.look + "]"
             anchors.centerIn: parent
+            visible: entry.inView
             width: turned ? 120 : 100
             height: turned ? 60 : 100
             rotation: turned ? -43.338 : 0

@@ -38,6 +38,7 @@ Item {
         ]
 
         ScrollList {
+            id: passives
             objectName: "window_tab1"
             anchors.fill: parent
 
@@ -48,7 +49,7 @@ Item {
                 Repeater {
                     objectName: "passive_entries"
                     model: 0
-                    CollectionEntry {}
+                    CollectionEntry { inView: Math.floor(index / 3) * (height + 8) < passives.contentY + passives.height }
                 }
             }
         }
