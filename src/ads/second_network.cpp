@@ -11,6 +11,7 @@
 #include "core/request.h"
 #include "engine/clock.h"
 #include "player/missions.h"
+#include "player/potions.h"
 #include "player/wallet.h"
 #include "services/analytics.h"
 #include "services/settings.h"
@@ -22,7 +23,6 @@ namespace {
 using Result = services::VideoNetwork::Result;
 
 constexpr const char* placement = "rewardedVideo";
-constexpr std::array<std::string_view, 3> potion_names = {"마법의 물약", "마법의 묘약", "신비의 묘약"};
 constexpr std::int64_t largest_fever_gold = 10'000'000'000'000'000;
 constexpr int free_diamonds = 2;
 
@@ -51,10 +51,10 @@ std::string getReward(const Prizes& prizes, bool isDown) {
         wallet::add_diamonds(free_diamonds);
         message = fmt::format("보석 {}개를 획득하셨습니다.", free_diamonds);
     }
-    for (int potion = 0; potion < std::ssize(potion_names); ++potion) {
+    for (int potion = 0; potion < std::ssize(player::potion_names); ++potion) {
         if (!prizes.potions[potion]) continue;
         keys::water_cnt(potion + 1).add(1);
-        message = fmt::format("{} 1개를 획득하셨습니다.", potion_names[potion]);
+        message = fmt::format("{} 1개를 획득하셨습니다.", player::potion_names[potion]);
     }
     if (prizes.fever_gold) message = pay_fever_gold(*prizes.fever_gold);
     free_gems1.views.add(1);

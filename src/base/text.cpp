@@ -94,6 +94,12 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
     return fields;
 }
 
+std::vector<std::string> split_dropping_empty(std::string_view text, std::string_view separator) {
+    std::vector<std::string> fields = split(text, separator);
+    std::erase(fields, "");
+    return fields;
+}
+
 std::string join(const std::vector<std::string>& fields, std::string_view separator) {
     std::string text;
     for (const auto& field : fields) {

@@ -16,6 +16,7 @@ std::optional<T> parse(std::string_view text);
 
 // The one splitter: keeps empty fields and trims nothing, so the empty text is one empty field.
 std::vector<std::string> split(std::string_view text, std::string_view separator = ",");
+std::vector<std::string> split_dropping_empty(std::string_view text, std::string_view separator = ",");
 std::string join(const std::vector<std::string>& fields, std::string_view separator = ",");
 
 // Without Unicode white space at either end.

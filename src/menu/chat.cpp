@@ -118,7 +118,7 @@ void chatting_con::openAlertWinodw(std::string_view text) {
 
 engine::Routine chatting_con::myRankSelect() {
     const auto reply = co_await Request("chatting_my_rank_select2.php").id().send();
-    Fields fields = split_dropping_empty(reply.value_or(""), "[comma**]");
+    Fields fields = base::split_dropping_empty(reply.value_or(""), "[comma**]");
     fields.resize(3);
     const int rank = base::parse<int>(fields[0]).value_or(no_rank);
     keys::deal_rank.set(rank < 0 ? no_rank : rank);

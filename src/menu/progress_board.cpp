@@ -65,7 +65,7 @@ const ProgressBoard stage_board{
     .own_path = "allow_mode1_my_rank_select.php",
     .between_rows = "[line**]",
     .between_fields = "[comma**]",
-    .split = split_dropping_empty,
+    .split = base::split_dropping_empty,
     .name_field = 0,
     .listed_text = [](std::int64_t stage) { return fmt::format("스테이지 {}", stage); },
     .own_text = [](std::int64_t stage) { return std::to_string(stage); },
@@ -90,7 +90,7 @@ void top_rankControler::start() {
 
 engine::Routine top_rankControler::Rank_my_select() {
     const auto reply = co_await core::Request(board_.own_path).id().send();
-    const Fields fields = split_dropping_empty(reply.value_or(""), board_.between_fields);
+    const Fields fields = base::split_dropping_empty(reply.value_or(""), board_.between_fields);
     const auto progress = fields.size() >= 2 ? base::parse<int>(fields[1]) : std::nullopt;
     if (!progress) co_return;
     myRank.set_text(one_line(base::trim(fields[0]), 8) + "위");

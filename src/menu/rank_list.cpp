@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "base/text.h"
+
 namespace menu {
 
 RankList::RankList(engine::Widget list, Names names) : list_(list), names_(names) {
@@ -11,7 +13,7 @@ RankList::RankList(engine::Widget list, Names names) : list_(list), names_(names
 }
 
 Fields RankList::rows_of(std::string_view reply, std::string_view separator) {
-    Fields rows = split_dropping_empty(reply, separator);
+    Fields rows = base::split_dropping_empty(reply, separator);
     if (std::ssize(rows) > row_count) rows.resize(row_count);
     return rows;
 }

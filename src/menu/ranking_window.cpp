@@ -57,7 +57,7 @@ bool write(const RankList::Row& row, const Fields& fields) {
 // The gold board answers the rank alone.
 Fields own_fields(int tab, const std::string& reply) {
     if (tab == gold_tab) return {reply, keys::gameID.get(), std::to_string(wallet::money())};
-    return split_dropping_empty(reply, ",");
+    return base::split_dropping_empty(reply, ",");
 }
 
 engine::Routine Rank_my_select(engine::Controller&, Page* page) {

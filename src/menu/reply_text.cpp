@@ -4,12 +4,6 @@
 
 namespace menu {
 
-Fields split_dropping_empty(std::string_view text, std::string_view separator) {
-    Fields fields = base::split(text, separator);
-    std::erase(fields, "");
-    return fields;
-}
-
 std::string one_line(std::string_view text, int most_characters) {
     std::string line;
     for (const char byte : text) {

@@ -9,7 +9,6 @@ namespace menu {
 
 using Fields = std::vector<std::string>;
 
-Fields split_dropping_empty(std::string_view text, std::string_view separator);
 // A field as one line that a label can hold: line breaks become blanks, and an ellipsis stands for what is too much.
 std::string one_line(std::string_view text, int most_characters = 20);
 

@@ -23,12 +23,6 @@ enum class Style {
     vip,     // one request spends the code and tells the gift
 };
 
-std::vector<std::string> fields_of(const std::string& reply) {
-    auto fields = base::split(reply);
-    std::erase(fields, "");
-    return fields;
-}
-
 }  // namespace
 
 struct CouponWindow::Kind {
@@ -127,7 +121,7 @@ void CouponWindow::answer_record(const std::string& code, const std::string& rep
     if (reply == "false") return refuse(unknown_code);
     if (reply == "used") return refuse(spent_code);
     enum { userID, message, contents, amount, field_count };
-    const auto fields = fields_of(reply);
+    const auto fields = base::split_dropping_empty(reply);
     if (fields.size() < field_count) return;
 
     // The first window's codes are public.
@@ -157,7 +151,7 @@ void CouponWindow::answer_vip(const std::string& reply) {
     if (reply == "c") return refuse("VIP 회원이 아닙니다!");
     if (reply == "a") return refuse("사용기간이 만료되었거나, 이미 사용하셨습니다!");
     enum { message, contents, amount, field_count };
-    const auto fields = fields_of(reply);
+    const auto fields = base::split_dropping_empty(reply);
     if (fields.size() < field_count) return;
     const auto grant = vip_gift(fields[contents], fields[amount]);
     if (!grant) return refuse(bad_amount);

@@ -10,6 +10,7 @@
 #include "modes/gold_target/payout.h"
 #include "player/missions.h"
 #include "player/mode.h"
+#include "player/potions.h"
 #include "player/wallet.h"
 #include "services/analytics.h"
 #include "stats/number_text.h"
@@ -22,7 +23,6 @@ using core::buttonClick;
 constexpr int full_gauge = 100;
 constexpr int potion_seconds = 5;
 constexpr int first_potions = 2;
-constexpr std::array potion_names = {"마법의 물약", "마법의 묘약", "신비의 묘약"};
 enum Potion : int { half_gauge = 1, longer_fever = 2, instant_fever = 3 };
 
 bool in_gold_target_mode() {
@@ -172,7 +172,7 @@ void FiverTime_controler::water_click(int potion) {
     } else if (!has_one && !isFiverTimeNow) {
         offered_.water.at(potion - 1) = true;
         offer(fmt::format("(물약부족) 동영상 광고를 시청하시고 \n{} 1개를 획득 하시겠습니까???",
-                          potion_names.at(potion - 1)));
+                          player::potion_names.at(potion - 1)));
     }
 }
 

@@ -29,12 +29,6 @@ constexpr std::array<Tab, 3> tabs = {{
     {std::nullopt, "스테이지 랭킹", "나의 스테이지"},
 }};
 
-std::vector<std::string> filled_parts(const engine::Reply& reply, std::string_view separator) {
-    std::vector<std::string> parts = base::split(reply.value_or(""), separator);
-    std::erase(parts, "");
-    return parts;
-}
-
 // The second field, in Korean units.
 std::optional<std::string> value_text(const std::vector<std::string>& fields) {
     const auto value = fields.size() < 2 ? std::nullopt : engine::parse_big(fields[1]);
@@ -72,7 +66,7 @@ void ContestBoard::clear() {
 
 engine::Routine ContestBoard::my_select(Ranking ranking) {
     const engine::Reply reply = co_await core::Request(ranking.own_line_path).id().send();
-    const std::vector<std::string> fields = filled_parts(reply, ",");
+    const std::vector<std::string> fields = base::split_dropping_empty(reply.value_or(""), ",");
     const auto rank = fields.empty() ? std::nullopt : base::parse<int>(fields[0]);
     if (!rank || *rank < 0) co_return;
     myRank.set_text(fmt::format("{}위", *rank));
@@ -82,7 +76,7 @@ engine::Routine ContestBoard::my_select(Ranking ranking) {
 
 engine::Routine ContestBoard::all_select(Ranking ranking) {
     const engine::Reply reply = co_await core::Request(ranking.list_path).send();
-    const std::vector<std::string> lines = filled_parts(reply, "\n");
+    const std::vector<std::string> lines = base::split_dropping_empty(reply.value_or(""), "\n");
     for (std::size_t i = 0; i < std::min(lines.size(), rows_.size()); ++i) {
         const std::vector<std::string> fields = base::split(lines[i]);
         const auto value = value_text(fields);
