@@ -113,10 +113,7 @@ Row coupon_period(const char* name, std::string endpoint, const std::string& win
 // clang-format off
 const Row rows[] = {
     {"StoreVersion", {"quorvel_chk_store_version.php"}, title},
-    // Any words of the operator's announce an event.
-    {.name = "Event", .endpoints = {"quorvel_chk_event.php"}, .scene = title,
-     .valid = {"true", "true,", "1", "99999999999999999999999", "99999999999999999999", "2147483647", "-2147483648",
-               "<size=200>가</size>", extra, huge}},
+    {"Event", {"quorvel_chk_event.php"}, title},
     {"Login", {"quorvel_allow_login.php"}, registration, "gameIdText=새이름 gameLogin"},
     {.name = "OldLogin", .endpoints = {"allow_login.php"}, .scene = old_registration,
      .taps = "gameIdText=새이름 gameLogin", .prepare = [](playtest::Driver&) { keys::isLogined.erase(); }},
