@@ -149,7 +149,12 @@ const Row rows[] = {
      .valid = {extra}},
 
     {.name = "TowerPeriods", .endpoints = {"quorvel_mission_top4.php"}, .scene = tower_menu, .valid = {extra},
-     .prepare = [](playtest::Driver&) { for (const auto& tower : towers::period_towers()) tower.floor_key.set(5); }},
+     .prepare = [](playtest::Driver&) {
+         for (const auto& tower : towers::period_towers()) {
+             tower.floor_key.set(5);
+             if (tower.admission) tower.admission->set(1);
+         }
+     }},
     {"TowerBoard", {"allow_boss_all_rank_select.php", "allow_boss_my_rank_select.php"}, tower_menu, "bt_rankBt"},
     {"DamageBoard", {"allow_frimd1_my_rank_select.php", "allow_frimd1_all_rank_select.php"}, damage_contest,
      "open_rankBt"},
