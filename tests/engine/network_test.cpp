@@ -37,7 +37,7 @@ TEST(Network, OverARealSocketEveryBadReplyIsABoundedFailure) {
     server.Get("/empty", [](const auto&, auto&) {});
     server.Get("/broken", [](const auto&, auto& reply) { reply.status = 500; });
     server.Get("/huge", [](const auto&, auto& reply) { reply.body.assign(8 << 20, 'x'); });
-    // The connection closes before the body that the header promised is all there.
+    // Each closes the connection before the body is all there: short of its length, or without its last chunk.
     server.Get("/cut", [](const auto&, auto& reply) {
         reply.set_content_provider(10, "text/plain", [](std::size_t, std::size_t, httplib::DataSink& sink) {
             sink.write("12345", 5);
