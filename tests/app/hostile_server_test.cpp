@@ -24,8 +24,8 @@ using Words = std::vector<std::string>;
 constexpr const char* cut = "(cut)";
 constexpr const char* extra = "(extra fields)";
 constexpr const char* huge = "(huge numbers)";
-// The last digit of a reply that ends in a number of two or more. A reply cut on the way fails, but one that the
-// server itself ends early reads as a smaller number; only a reply of one number or word can be told from it.
+// A reply that ends in a number of two digits or more, without its last digit. A reply cut on the way fails; one that
+// the server itself ends inside a number reads as a smaller number, which no reader can tell from a true one.
 constexpr const char* short_number = "(last digit cut)";
 
 // Taps are button names between blanks. "?name" taps it if it is there, "field=text" types, and a number waits that
