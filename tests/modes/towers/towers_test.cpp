@@ -48,10 +48,14 @@ TEST_F(TowerRules, MilestonesReplaceTheBandsRewardUnlessTheirFlagIsSet) {
 
 TEST_F(TowerRules, AResetReplyIsAppliedWholeOrNotAtAll) {
     keys::is_friday.set(1);
-    apply_period_reset("true,true,oops");
-    EXPECT_EQ(keys::daily_clk_now_stage.get(), 0);
-    EXPECT_EQ(keys::is_friday.get(), 1);
-    apply_period_reset("true,TRUE, true,true,true");
+    keys::is_1day.set(1);
+    for (const char* reply : {"true,true,oops", "true,TRUE,true,true,true", "<html>true,true,true,true,true</html>",
+                              "1,1,1,1,1", "true,true,true,true,tr"}) {
+        apply_period_reset(reply);
+        EXPECT_EQ(keys::daily_clk_now_stage.get(), 0) << reply;
+        EXPECT_EQ(keys::is_friday.get() + keys::is_1day.get(), 2) << reply;
+    }
+    apply_period_reset("true,false, false,true,true\n");
     EXPECT_THAT((std::array{keys::daily_clk_now_stage.get(), keys::weekly_clk_now_stage.get(), keys::is_friday.get(),
                             keys::monthly_clk_now_stage.get(), keys::is_1day.get()}),
                 testing::ElementsAre(1, 0, 0, 1, 1));
