@@ -138,12 +138,14 @@ TEST_F(ModeEntries, ADoublePressInTheSideMenuSpendsOneKeyAndTheHubFindsItsWayBac
     const engine::Widget entry = game->runtime().scene()->widget("pvp_mode");
     ASSERT_TRUE(entry.visible());
     game->requests();
+    game->sounds();
     for (int press = 0; press < 2; ++press) {
         game->press({-342, 40});
         game->release();
     }
     game->step(2);
     EXPECT_EQ(game->scene(), scenes::arena);
+    EXPECT_THAT(game->sounds(), testing::Contains("effect_sound_button").Times(1));
     EXPECT_THAT(game->requests(), testing::Contains(testing::StartsWith("pvp_timeChk.php")).Times(1));
     EXPECT_EQ(keys::pvp_key.get(), 249);
     EXPECT_EQ(keys::mode_now.get(), 3);

@@ -1,5 +1,6 @@
 #include "modes/combat/hit.h"
 #include "modes/combat/shots.h"
+#include "modes/towers/allow_boss.h"
 #include "modes/towers/boss_sheet.h"
 #include "modes/towers/floor_rewards.h"
 #include "modes/towers/floors.h"
@@ -224,6 +225,28 @@ TEST_F(Towers, EachPeriodTowerIsClearedAndStartsOverOnItsNextDate) {
         revisit_on(date);
         for (int n = 0; n < 3; ++n) EXPECT_EQ(period_towers()[n].floor_key.get(), n < restarted) << date;
     }
+}
+
+TEST_F(Towers, EveryArrowOfAStormCountsButOnlyOneInAWhileIsShown) {
+    enter_menu();
+    tap({"menu_entryBt", "bt_floorEntry[0]"});
+    keys::boss_hp.set("100000");
+    keys::boss_def.set("0");
+    keys::boss_avoid.set(0);
+    boss_enemy_attacked& boss = scene().get<allow_boss>().be_at;
+    const float full = boss.enery_Bar.value();
+    boss.receive(1);
+    const float share = full - boss.enery_Bar.value();
+    ASSERT_GT(share, 0);
+    const int objects = game->objects();
+    for (int arrow = 2; arrow <= 10; ++arrow) boss.receive(1);
+    EXPECT_EQ(game->objects(), objects);
+    EXPECT_NEAR(boss.enery_Bar.value(), full - 10 * share, 1e-4);
+
+    game->wait(0.3);
+    const int later = game->objects();
+    boss.receive(1);
+    EXPECT_GT(game->objects(), later);
 }
 
 }  // namespace
