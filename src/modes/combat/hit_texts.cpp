@@ -59,7 +59,6 @@ constexpr Styles duel_styles = {
 };
 
 constexpr std::int64_t milliseconds_to_read = 300;
-constexpr float pixels_per_unit = 62;
 constexpr float resting_scale = 0.65f;
 
 HitText styled(const Styles& styles, const Hit& hit, std::string_view amount) {
@@ -118,7 +117,7 @@ void FloatingTexts::show(const HitText& text) {
     slot.label.stop_tweens();
     const engine::Vec2 at{engine::random_float(area_.low.x, area_.high.x),
                           engine::random_float(area_.low.y, area_.high.y)};
-    slot.label.set_position(at * (1 / pixels_per_unit));
+    slot.label.set_position(at * (1 / engine::pixels_per_unit));
     write(slot.label, text);
     slot.label.show();
     slot.life = desText(slot.label);
@@ -129,7 +128,7 @@ engine::Routine FloatingTexts::desText(engine::Sprite label) {
     co_await engine::seconds(0.1);
     label.scale_to({resting_scale, resting_scale}, {.time = 0.25f});
     co_await engine::seconds(0.25);
-    label.move_to({label.position().x, area_.rise_to_y / pixels_per_unit}, {.time = 0.3f});
+    label.move_to({label.position().x, area_.rise_to_y / engine::pixels_per_unit}, {.time = 0.3f});
     co_await engine::seconds(0.3);
     label.set_text("");
     label.hide();

@@ -64,9 +64,7 @@ std::string PeriodTower::Prize::label() const {
 }
 
 bool PeriodTower::charge() const {
-    if (keys::pvp_key.get() < cost()) return false;
-    keys::pvp_key.add(-cost());
-    return true;
+    return wallet::spend(keys::pvp_key, cost());
 }
 
 int PeriodTower::ranDia() const {
