@@ -23,7 +23,7 @@ struct DailyCount {
 inline constexpr DailyCount free_gems1{keys::orvid_cntDate, keys::orvid_cntShow, 25};
 inline constexpr DailyCount free_gems2{keys::orvid_cntDate2, keys::orvid_cntShow2, 10};
 // At its cap the server may allow as many again.
-inline constexpr DailyCount dungeon_tickets{keys::cho_dun1_cntDate, engine::Key<int>{"cho_dungeon1_video_cnt"}, 10};
+inline constexpr DailyCount dungeon_tickets{keys::cho_dun1_cntDate, keys::cho_dungeon1_video_cnt, 10};
 
 // Free gems 2 can be had once in five minutes of the device's clock.
 void start_cool_down();

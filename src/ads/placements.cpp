@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 
 #include "ads/skill_run.h"
@@ -83,13 +84,25 @@ const PlacementRule* rule_of(Placement placement) {
 }
 
 int getRanRwd(int RanNum) {
-    const int spent = keys::isInapp.get();
-    if (RanNum <= 50 || RanNum > 100) return 2'000;
-    if (RanNum <= 75) return 10'000;
-    if (RanNum <= 90) return 20'000;
-    if (RanNum <= 95) return 60'000;
-    if (RanNum <= 99) return spent > 50'000 ? 100'000 : 10'000;
-    return spent > 300'000 ? 2'000'000 : 10'000;
+    // The two rarest prizes are larger for those who have spent more than `spent_over` in the store.
+    struct Prize {
+        int up_to;
+        int diamonds;
+        int spent_over = 0;
+        int spender_diamonds = 0;
+    };
+    constexpr std::array<Prize, 6> prizes = {{
+        {50, 2'000},
+        {75, 10'000},
+        {90, 20'000},
+        {95, 60'000},
+        {99, 10'000, 50'000, 100'000},
+        {100, 10'000, 300'000, 2'000'000},
+    }};
+    const auto prize = std::ranges::find_if(prizes, [RanNum](const Prize& row) { return RanNum <= row.up_to; });
+    if (prize == prizes.end()) return prizes.front().diamonds;
+    const bool spender = prize->spender_diamonds > 0 && keys::isInapp.get() > prize->spent_over;
+    return spender ? prize->spender_diamonds : prize->diamonds;
 }
 
 const SkillTexts* skill_texts(int skill) {

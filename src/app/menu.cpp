@@ -2,6 +2,7 @@
 #include "core/game_system.h"
 
 #include "core/scenes.h"
+#include "core/window_buttons.h"
 #include "menu/attendance.h"
 #include "menu/chat.h"
 #include "menu/event_games.h"
@@ -12,7 +13,6 @@
 #include "menu/reports.h"
 #include "menu/step_packages.h"
 #include "menu/video_offers.h"
-#include "menu/window_buttons.h"
 #include "player/mode.h"
 
 namespace app {
@@ -46,7 +46,7 @@ void add_stage_board(Scene& scene) {
     auto& board = scene.add<top_rankControler>(scene.mount("menu/ProgressBoard.qml"), stage_board);
     const Widget opener = scene.widget("getRank");
     opener.show();
-    opens(opener, board.root());
+    core::opens(opener, board.root());
     opener.on_click([&board] { board.getRank(); });
 }
 

@@ -1,6 +1,8 @@
 #include "core/first_scene.h"
 
-#include <cctype>
+#include <algorithm>
+#include <optional>
+#include <string>
 
 #include "base/text.h"
 #include "core/request.h"
@@ -16,10 +18,27 @@
 namespace core {
 namespace {
 
-// What a proxy, a hotspot's login or a broken server sends in place of the reply.
-bool is_web_page(std::string text) {
-    for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return text.find("<html") != std::string::npos || text.find("<!doctype") != std::string::npos;
+// What the server says of the 1+1 event.
+struct EventNews {
+    bool running;
+    std::string text;
+};
+
+// "0" while no event runs, or else the short line that its marks show, such as "~1/31". Anything else says nothing,
+// and the event doubles paid goods: an error page, a reply meant for another request (a number, "true" or "false",
+// a list of fields), or text that the mark has no room for.
+std::optional<EventNews> read_event_reply(const engine::Reply& reply) {
+    constexpr int longest = 20;
+    if (!reply) return std::nullopt;
+    const std::string_view text = base::trim(*reply);
+    if (text == "0") return EventNews{.running = false, .text = {}};
+    const auto is_control = [](char letter) { return static_cast<unsigned char>(letter) < ' ' || letter == '\x7f'; };
+    if (text.empty() || base::character_count(text) > longest || std::ranges::any_of(text, is_control) ||
+        text.find_first_of("<>,") != std::string_view::npos || base::parse<double>(text) || text == "true" ||
+        text == "false") {
+        return std::nullopt;
+    }
+    return EventNews{.running = true, .text = std::string(text)};
 }
 
 }  // namespace
@@ -74,15 +93,14 @@ engine::Routine FirstScene::chkStoreVersion(bool lead_on) {
 }
 
 engine::Routine FirstScene::isEventNow() {
-    const auto reply = co_await Request("quorvel_chk_event.php").send();
-    // A failed request says nothing about the event, and the event doubles paid goods.
-    if (!reply || reply->empty() || is_web_page(*reply)) co_return;
-    const bool running = *reply != "0";
-    keys::isEvent_1p1.set(running ? 1 : 0);
-    txt_Event_1p1.set_visible(running);
-    if (!running) co_return;
-    txt_Event_1p1.set_text(*reply);
-    keys::isEvent_per.set(*reply);
+    const engine::Reply reply = co_await Request("quorvel_chk_event.php").send();
+    const auto news = read_event_reply(reply);
+    if (!news) co_return;
+    keys::isEvent_1p1.set(news->running ? 1 : 0);
+    txt_Event_1p1.set_visible(news->running);
+    if (!news->running) co_return;
+    txt_Event_1p1.set_text(news->text);
+    keys::isEvent_per.set(news->text);
 }
 
 fs_internet_chk::fs_internet_chk(engine::Widget root) : Controller(root) {

@@ -106,7 +106,6 @@ engine::Routine ModeMenu::checkPvpTime() {
     if (reply == "1") co_return refuse_arena("금요일 23:30 ~ 24:00은 PVP초기화 및 점검시간입니다.");
     if (reply != "0") co_return refuse_arena("현재 서버부하 및 문제로 일시적으로 접속이 불가합니다.");
 
-    play_button_sound();
     if (keys::pvp_key.get() < 1) {
         play_alert_sound();
         co_return refuse_without_key();

@@ -56,10 +56,10 @@ void write_defaults() {
 void dunItemChk() {
     total_getMoney.init();
     total_getGold.init();
-    init_all({cho_dungeon_video_cnt(1), cho_dungeon_video_cnt(2), cho_dungeon_ticket(4), cho_dungeon4_stone,
-              cho_dungeon4_piece, cho_dungeon4_try_cnt, cho_dun_package(4), dungeon1_dragon2_step, dungeon3_garchar_cnt,
-              dungeon3_effect_step},
-             0);
+    init_all(
+        {cho_dungeon1_video_cnt, cho_dungeon2_video_cnt, cho_dungeon_ticket(4), cho_dungeon4_stone, cho_dungeon4_piece,
+         cho_dungeon4_try_cnt, cho_dun_package(4), dungeon1_dragon2_step, dungeon3_garchar_cnt, dungeon3_effect_step},
+        0);
     init_all({cho_dungeon_ticket(1), dungeon3_garchar_degree}, 1);
     cho_dungeon_ticket(2).init(15);
     for (int dungeon = 1; dungeon <= 3; ++dungeon) {

@@ -19,9 +19,4 @@ BigInt to_big(double number) {
     return BigInt(base::split(base::decimal(number), ".")[0], 10);
 }
 
-float share_of(const BigInt& part, const BigInt& whole) {
-    if (whole <= 0 || part <= 0) return 0;
-    return part >= whole ? 1 : static_cast<float>(mpq_class(part, whole).get_d());
-}
-
 }  // namespace engine

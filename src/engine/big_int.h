@@ -14,7 +14,5 @@ using BigInt = mpz_class;
 std::optional<BigInt> parse_big(std::string_view text);
 // The whole part of the number's first 15 significant digits.
 BigInt to_big(double number);
-// `part / whole` held within 0..1, for a bar; 0 when there is no whole.
-float share_of(const BigInt& part, const BigInt& whole);
 
 }  // namespace engine

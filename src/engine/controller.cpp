@@ -62,10 +62,6 @@ void Controller::cancel(std::string_view name) {
     scene_.scheduler().end_if(*this, [name](const detail::Task& task) { return !task.frame && task.name == name; });
 }
 
-void Controller::cancel_timers() {
-    scene_.scheduler().end_if(*this, [](const detail::Task& task) { return !task.frame; });
-}
-
 void Controller::stop_routines() {
     scene_.scheduler().end_if(*this, [](const detail::Task& task) { return static_cast<bool>(task.frame); });
 }

@@ -52,7 +52,6 @@ public:
     void every(std::string_view name, double first_delay, double period, std::function<void()> call);
     bool is_pending(std::string_view name) const;
     void cancel(std::string_view name);
-    void cancel_timers();
     void stop_routines();
 
     // Calls `react` now, and again at the end of each step of the active controller in which the probe's value

@@ -17,6 +17,8 @@ struct Vec2 {
 
 // The canvas has its origin in the centre and is scaled to the window.
 inline constexpr Vec2 canvas_size{1280, 720};
+// Canvas pixels to a unit of the world in which sprites move.
+inline constexpr float pixels_per_unit = 62;
 
 struct Color {
     std::uint8_t red = 255;

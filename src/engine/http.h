@@ -13,7 +13,7 @@
 namespace engine {
 
 // The body of a reply, or nothing when the request failed: no network, a time-out, a status other than 2xx,
-// a body beyond the limit, or text that is not UTF-8.
+// a body beyond the limit or cut short on the way, or text that is not UTF-8.
 using Reply = std::optional<std::string>;
 
 // What carries requests: the network, or a test's script.

@@ -55,10 +55,6 @@ Sprite Scene::spawn(std::string_view template_name) {
     return {};
 }
 
-void Scene::set_world_scale(float pixels_per_unit) {
-    world_->pixels_per_unit = pixels_per_unit;
-}
-
 void Scene::open() {
     open_ = true;
     visibility_changed();

@@ -34,8 +34,6 @@ public:
     // A template is a sprite to be made by name. A missing one is a reported fault and gives an empty handle.
     void define_template(std::string name, std::function<SpriteSpec()> make);
     Sprite spawn(std::string_view template_name);
-    // Canvas pixels to a world unit; 62 unless set.
-    void set_world_scale(float pixels_per_unit);
 
     // Adds a controller. They start and update in the order in which they were added.
     template <class T, class... Arguments>

@@ -55,10 +55,6 @@ void Sprite::set_text(std::string_view text) const {
     restyle(*this, &SpriteSpec::text, text);
 }
 
-void Sprite::set_text_size(float size) const {
-    restyle(*this, &SpriteSpec::text_size, size);
-}
-
 void Sprite::set_color(Color color) const {
     restyle(*this, &SpriteSpec::color, color);
 }

@@ -47,7 +47,6 @@ public:
     void set_image(std::string_view image) const;
     std::string text() const;
     void set_text(std::string_view text) const;
-    void set_text_size(float size) const;
     void set_color(Color color) const;
     void set_outline(Color color, float width = 0) const;
 

@@ -48,8 +48,15 @@ std::string set_version(State& state, const Words& words) {
     return app_version(state);
 }
 
+// The game takes the event for a reply to some other request if its text is not a short line of words.
 std::string set_event(State& state, const Words& words) {
-    if (!words.empty()) state.set_option("event", words[0].empty() ? "0" : words[0]);
+    constexpr int longest = 20;
+    const std::string text = words.empty() || words[0].empty() ? "0" : words[0];
+    const bool plain = base::character_count(text) <= longest && text.find_first_of("<>,\r\n\t") == std::string::npos;
+    if (text != "0" && (!plain || base::parse<double>(text) || text == "true" || text == "false")) {
+        throw Refusal("the text must be a short line of words, with no \",\", \"<\" or \">\"");
+    }
+    if (!words.empty()) state.set_option("event", text);
     return event_text(state);
 }
 

@@ -7,8 +7,8 @@
 #include "base/text.h"
 #include "core/request.h"
 #include "core/sound_manager.h"
+#include "core/window_buttons.h"
 #include "engine/scene.h"
-#include "menu/window_buttons.h"
 #include "player/keys.h"
 #include "player/relics.h"
 #include "player/wallet.h"
@@ -81,8 +81,8 @@ attendChkControler::attendChkControler(engine::Widget root, engine::Widget win_r
     : Controller(root), bt_attdChk(scene().widget("bt_attdChk")) {
     bt_attdChk.show();
     on_click(bt_attdChk, &attendChkControler::open_calendar);
-    closes(widget("attendBtCon(1)"), win_attend);
-    closes(widget("attendBtCon(2)"), win_alert_nowifi);
+    core::closes(widget("attendBtCon(1)"), win_attend);
+    core::closes(widget("attendBtCon(2)"), win_alert_nowifi);
 
     const engine::Widget reward_button = scene().widget("videoBtCon(1)");
     reward_button.show();
@@ -91,7 +91,7 @@ attendChkControler::attendChkControler(engine::Widget root, engine::Widget win_r
         core::play_button_sound();
         win_reward.show();
     });
-    closes(win_reward.child("videoBtCon(2)"), win_reward);
+    core::closes(win_reward.child("videoBtCon(2)"), win_reward);
 }
 
 bool attendChkControler::require_network() {

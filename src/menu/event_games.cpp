@@ -9,9 +9,9 @@
 #include "core/request.h"
 #include "core/small_objects.h"
 #include "core/sound_manager.h"
+#include "core/window_buttons.h"
 #include "engine/random.h"
 #include "menu/event_rules.h"
-#include "menu/window_buttons.h"
 #include "player/keys.h"
 #include "player/wallet.h"
 
@@ -77,8 +77,8 @@ eventMenuControler::eventMenuControler(engine::Widget windows, engine::Widget ev
     for (const auto& [opener, window, closer] : {std::array{"event1Bt", "event1Window", "event1closeBt"},
                                                  {"event2Bt", "event2Window", "event2closeBt"},
                                                  {"event3Bt", "win_event3", "clickGame3CloseBt"}}) {
-        opens(eventMenuGroup.child(opener), widget(window));
-        closes(widget(closer), widget(window));
+        core::opens(eventMenuGroup.child(opener), widget(window));
+        core::closes(widget(closer), widget(window));
     }
 }
 

@@ -7,7 +7,7 @@
 #include "core/button_click.h"
 #include "core/selling.h"
 #include "core/sound_manager.h"
-#include "menu/window_buttons.h"
+#include "core/window_buttons.h"
 #include "player/keys.h"
 
 namespace keys {
@@ -55,16 +55,16 @@ bool lacks_a_support_unit() {
 Offers::Offers(engine::Widget opener, engine::Widget root) : Controller(root) {
     const engine::Widget list = widget("win_offers");
     opener.show();
-    opens(opener, list);
-    closes(widget("close_offers"), list);
+    core::opens(opener, list);
+    core::closes(widget("close_offers"), list);
     for (const auto& [button, window, closer] : {std::array{"gold_bt", "package_win8", "bt_package_close8"},
                                                  {"event_5m5d/openWin", "event_5m5d/window", "event_5m5d/closeWin"},
                                                  {"event_8m8d/openWin", "event_8m8d/window", "event_8m8d/closeWin"},
                                                  {"newyear_con/button", "newyear_con/window", "newyear_con/closeWin"},
                                                  {"open_kingcho", "img_package_windows", "close_win"},
                                                  {"open_popup", "event_popupCtler/obj_win", "closePopup"}}) {
-        opens(widget(button), widget(window));
-        closes(widget(closer), widget(window));
+        core::opens(widget(button), widget(window));
+        core::closes(widget(closer), widget(window));
     }
     on_click("closePopup", [] { core::buttonClick::bc->alertWindow_isOpened = false; });
     on_click("bojoNotShow/bt3", [this, list] {

@@ -4,7 +4,7 @@
 
 #include "base/text.h"
 #include "core/request.h"
-#include "menu/window_buttons.h"
+#include "core/window_buttons.h"
 #include "player/keys.h"
 
 namespace menu {
@@ -76,7 +76,7 @@ top_rankControler::top_rankControler(engine::Widget window, const ProgressBoard&
     window.set("title", board.title);
     widget("rank_page").set("explanation", board.explanation);
     widget("myName").set_text(one_line(keys::gameID.get()));
-    closes(widget("close_rank"), window);
+    core::closes(widget("close_rank"), window);
 }
 
 void top_rankControler::getRank() {

@@ -8,9 +8,9 @@
 #include "core/hero_look.h"
 #include "core/selling.h"
 #include "core/sound_manager.h"
+#include "core/window_buttons.h"
 #include "engine/scene.h"
 #include "menu/package_goods.h"
-#include "menu/window_buttons.h"
 #include "player/dragons.h"
 #include "player/job.h"
 #include "player/keys.h"
@@ -42,7 +42,7 @@ DragonPackageWindow::DragonPackageWindow(engine::Widget window) : Controller(win
     for (int dragon = 1; dragon <= dragons_on_sale; ++dragon) {
         on_click(scene().widget("bt_package9" + numbered(dragon, "_")), &DragonPackageWindow::callPackageWin9, dragon);
     }
-    closes(close_, window);
+    core::closes(close_, window);
     core::sell(buy_, [this] { return product(); });
     watch([this] { return keys::pet1_cnt(dragon_).get(); }, [this] { show_step(); });
 }
@@ -85,7 +85,7 @@ gagsung_con::gagsung_con(engine::Widget root) : Controller(root) {
             band == 0 ? callPackageWin10(step) : openWin(band);
         });
     }
-    closes(close_, win_package);
+    core::closes(close_, win_package);
     core::sell(buy_, [this] { return product_; });
     // Once the step is bought, what the window offers is out of date.
     watch(keys::quorvel_step, [this] { win_package.hide(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace player {
@@ -21,5 +22,10 @@ inline constexpr std::array<Dragon, 8> dragons = {{
     {"에픽신화", 30},
     {"에픽전설", 30},
 }};
+
+// A dragon exactly at its cap, where some bonuses jump.
+constexpr bool is_full_dragon(int dragon, std::int64_t steps) {
+    return steps == dragons.at(dragon - 1).cap;
+}
 
 }  // namespace player

@@ -164,7 +164,8 @@ inline constexpr Key<int> dungeon3_package{"dungeon3_package"};
 
 // Beginner dungeons: 1 the gold dungeon, 4 the beginner's road.
 inline constexpr KeyFamily<int> cho_dungeon_ticket{"cho_dungeon{}_ticket"};
-inline constexpr KeyFamily<int> cho_dungeon_video_cnt{"cho_dungeon{}_video_cnt"};
+inline constexpr Key<int> cho_dungeon1_video_cnt{"cho_dungeon1_video_cnt"};
+inline constexpr Key<int> cho_dungeon2_video_cnt{"cho_dungeon2_video_cnt"};
 inline constexpr KeyFamily<int> cho_dun_package{"cho_dun{}_package"};
 inline constexpr Key<int> cho_dun1_autoChk{"cho_dun1_autoChk"};
 inline constexpr Key<std::string> cho_dun1_cntDate{"cho_dun1_cntDate"};

@@ -15,13 +15,13 @@ using Limits = std::numeric_limits<std::int64_t>;
 constexpr std::int64_t cast_bar_from = 7'000'000'000'000'000'000;
 constexpr std::int64_t break_bar_below = 2'000'000'000'000'000'000;
 
-bool spend(engine::Key<int> key, std::int64_t price) {
-    if (price < 0 || key.get() < price) return false;
-    key.add(-price);
+}  // namespace
+
+bool spend(engine::Key<int> count, std::int64_t price) {
+    if (price < 0 || count.get() < price) return false;
+    count.add(-price);
     return true;
 }
-
-}  // namespace
 
 std::int64_t money() {
     const std::string text = keys::LongMoney.get_or("0");

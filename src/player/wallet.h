@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/key.h"
+
 // Gold, gold bars, diamonds and rubies, in every scene. The store is its only state.
 // Nothing here overflows: gold that would leave 64 bits first turns into bars, and the counts stop at their maximum.
 // Each `spend` takes the whole price and returns true, or takes nothing.
@@ -25,6 +27,9 @@ bool spend_diamonds(std::int64_t count);
 int rubies();
 void add_rubies(std::int64_t count);
 bool spend_rubies(std::int64_t count);
+
+// Any other count that is spent, such as tickets and keys.
+bool spend(engine::Key<int> count, std::int64_t price);
 
 // One bar into gold, if there is one.
 bool break_bar();

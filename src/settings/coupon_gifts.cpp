@@ -301,7 +301,7 @@ Gifts make_personal_gifts() {
     for (const Key<int>& key :
          {dungeon_effect(1), dungeon_effect(2), dungeon3_effect_step, dungeon3_garchar_degree, dungeon3_garchar_cnt,
           dungeon3_gquorvel_ticket, cho_dun_package(4), money_step, orvid_cntShow, orvid_cntShow2,
-          cho_dungeon_video_cnt(1), pvp_dia_step, guide_num, mode1_stage}) {
+          cho_dungeon1_video_cnt, pvp_dia_step, guide_num, mode1_stage}) {
         gifts[std::string(key.name())] = sets(key);
     }
     for (const auto& key : {orvid_cntDate, orvid_cntDate2, cho_dun1_cntDate})

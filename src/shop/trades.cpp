@@ -27,9 +27,7 @@ Trades stones(KeyFamily<int> count, int first_price) {
 bool pay(Currency currency, int price) {
     if (currency == Currency::diamonds) return wallet::spend_diamonds(price);
     if (currency == Currency::rubies) return wallet::spend_rubies(price);
-    if (mile_ticket.get() < price) return false;
-    mile_ticket.add(-price);
-    return true;
+    return wallet::spend(mile_ticket, price);
 }
 
 }  // namespace

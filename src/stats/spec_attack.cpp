@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 
+#include "player/dragons.h"
 #include "player/equipment.h"
 #include "player/keys.h"
 #include "player/relics.h"
@@ -88,7 +89,7 @@ BigInt with_dragons(const BigInt& damage, const HitBonuses& owner) {
     if (count < 20) return raised_by(damage, 50 * count - 200);
     if (owner.dragon7 < 1) return raised_by(damage, 950);
     if (owner.dragon8 < 1) return raised_by(damage, 950 + 30 * BigInt(owner.dragon7));
-    return raised_by(damage, owner.dragon8 == 30 ? 3800 : 1850 + 50 * std::int64_t{owner.dragon8});
+    return raised_by(damage, player::is_full_dragon(8, owner.dragon8) ? 3800 : 1850 + 50 * std::int64_t{owner.dragon8});
 }
 
 }  // namespace
@@ -195,7 +196,8 @@ HitBonuses hero_bonuses() {
 }
 
 BigInt critical(const BigInt& total, const HitBonuses& attacker) {
-    const std::int64_t dragon = attacker.dragon8 == 30 ? 400 : std::int64_t{std::max(0, attacker.dragon8)} * 10;
+    const std::int64_t dragon =
+        player::is_full_dragon(8, attacker.dragon8) ? 400 : std::int64_t{std::max(0, attacker.dragon8)} * 10;
     return raised_by(total,
                      dragon + player::accessory_effect(attacker.ring_level) + std::max(0, attacker.ring_transcendence));
 }

@@ -1,5 +1,9 @@
 #include "sync/upload.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 #include "base/date_time.h"
 #include "core/request.h"
 #include "player/equipment.h"
@@ -12,6 +16,18 @@ namespace {
 
 void reset_purchases(int tab) {
     for (int item = 1; item <= 6; ++item) keys::package_buy_cnt(tab, item).set(0);
+}
+
+// The package shop's weeks begin on a Friday. 1970-01-02, day 1, was one.
+std::int64_t shop_week(const base::DateTime& date) {
+    return (date.day_number() - 1) / 7;
+}
+
+std::optional<base::DateTime> date_of(std::string day) {
+    if (day.size() < 10) return std::nullopt;
+    day.resize(10);
+    day[4] = day[7] = '-';
+    return base::DateTime::parse(day);
 }
 
 }  // namespace
@@ -49,15 +65,18 @@ engine::Routine chk_package_date(engine::Controller&) {
     if (!reply || reply->size() < 10) co_return;
 
     // Any separators will do, and whatever follows the day is not read.
-    std::string day = reply->substr(0, 10);
-    if (keys::package_Date.get().starts_with(day)) co_return;
-    day[4] = day[7] = '-';
-    const auto date = base::DateTime::parse(day);
+    if (keys::package_Date.get().starts_with(reply->substr(0, 10))) co_return;
+    const auto date = date_of(*reply);
     if (!date) co_return;
+    // A week or a month in which the game was not opened on its first day still ends.
+    const auto last = date_of(keys::package_Date.get());
+    const bool later = last && *date > *last;
     keys::package_Date.set(*reply);
     reset_purchases(daily);
-    if (date->weekday() == base::Weekday::friday) reset_purchases(weekly);
-    if (date->day() == 1) reset_purchases(monthly);
+    if (date->weekday() == base::Weekday::friday || (later && shop_week(*date) != shop_week(*last)))
+        reset_purchases(weekly);
+    if (date->day() == 1 || (later && (date->year() != last->year() || date->month() != last->month())))
+        reset_purchases(monthly);
 }
 
 }  // namespace backup

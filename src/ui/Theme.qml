@@ -28,6 +28,9 @@ QtObject {
     readonly property color highlight: "#ffe45c"
     readonly property color shade: "#99140f24"
     readonly property color gauge: "#ff8a2b"
+    readonly property color alarm: "#ff7a70"
+    // Tag colours that would sink into a dark panel, and how they are drawn there.
+    readonly property var nightTags: ({"#FF0000FF": alarm})
 
     readonly property string titleFont: "BM JUA_TTF"
     readonly property string bodyFont: "NanumSquareRound"

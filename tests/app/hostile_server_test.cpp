@@ -24,6 +24,9 @@ using Words = std::vector<std::string>;
 constexpr const char* cut = "(cut)";
 constexpr const char* extra = "(extra fields)";
 constexpr const char* huge = "(huge numbers)";
+// A reply that ends in a number of two digits or more, without its last digit. A reply cut on the way fails; one that
+// the server itself ends inside a number reads as a smaller number, which no reader can tell from a true one.
+constexpr const char* short_number = "(last digit cut)";
 
 // Taps are button names between blanks. "?name" taps it if it is there, "field=text" types, and a number waits that
 // many seconds.
@@ -113,10 +116,7 @@ Row coupon_period(const char* name, std::string endpoint, const std::string& win
 // clang-format off
 const Row rows[] = {
     {"StoreVersion", {"quorvel_chk_store_version.php"}, title},
-    // Any words of the operator's announce an event.
-    {.name = "Event", .endpoints = {"quorvel_chk_event.php"}, .scene = title,
-     .valid = {"true", "true,", "1", "99999999999999999999999", "99999999999999999999", "2147483647", "-2147483648",
-               "<size=200>가</size>", extra, huge}},
+    {"Event", {"quorvel_chk_event.php"}, title},
     {"Login", {"quorvel_allow_login.php"}, registration, "gameIdText=새이름 gameLogin"},
     {.name = "OldLogin", .endpoints = {"allow_login.php"}, .scene = old_registration,
      .taps = "gameIdText=새이름 gameLogin", .prepare = [](playtest::Driver&) { keys::isLogined.erase(); }},
@@ -124,7 +124,7 @@ const Row rows[] = {
     {.name = "PackageDate", .endpoints = {"chk_package_date.php"}, .scene = hub, .prepare = buy_packages},
     {.name = "VideoDate", .endpoints = {"chk_date.php"}, .scene = hub,
      .taps = "videoBtCon(1) bt_video_rwd3/openWin1 bt_Ok", .prepare = use_up_videos},
-    {.name = "Restore", .endpoints = restore_endpoints(), .scene = hub, .taps = "0.2", .valid = {extra},
+    {.name = "Restore", .endpoints = restore_endpoints(), .scene = hub, .taps = "0.2", .valid = {extra, short_number},
      .prepare = restore_once, .before_each = mark_restore},
     {.name = "Attendance", .endpoints = {"quorvel_attend_chk_get.php"}, .scene = hub, .taps = "bt_attdChk",
      .valid = {extra}, .anyway = {"getAteend"}},
@@ -152,7 +152,12 @@ const Row rows[] = {
      .valid = {extra}},
 
     {.name = "TowerPeriods", .endpoints = {"quorvel_mission_top4.php"}, .scene = tower_menu, .valid = {extra},
-     .prepare = [](playtest::Driver&) { for (const auto& tower : towers::period_towers()) tower.floor_key.set(5); }},
+     .prepare = [](playtest::Driver&) {
+         for (const auto& tower : towers::period_towers()) {
+             tower.floor_key.set(5);
+             if (tower.admission) tower.admission->set(1);
+         }
+     }},
     {"TowerBoard", {"allow_boss_all_rank_select.php", "allow_boss_my_rank_select.php"}, tower_menu, "bt_rankBt"},
     {"DamageBoard", {"allow_frimd1_my_rank_select.php", "allow_frimd1_all_rank_select.php"}, damage_contest,
      "open_rankBt"},
@@ -180,11 +185,11 @@ const Row rows[] = {
     coupon_period("CouponPeriod1", "quorvel_chk_hungry_indis.php", ""),
     coupon_period("CouponPeriod2", "quorvel_chk_hungry.php", "2"),
     coupon_period("CouponPeriod3", "quorvel_chk_hungry2.php", "3"),
-    coupon("Coupon1", "quorvel_coupon_n_select.php", "", {extra}),
+    coupon("Coupon1", "quorvel_coupon_n_select.php", "", {extra, short_number}),
     coupon("Coupon2", "quorvel_coupon_top10.php", "2", {}),
     coupon("Coupon3", "quorvel_coupon3_2.php", "3", {}),
-    coupon("Coupon4", "quorvel_coupon_n2_select.php", "4", {extra}),
-    coupon("Coupon5", "quorvel_coupon_vip.php", "5", {extra}),
+    coupon("Coupon4", "quorvel_coupon_n2_select.php", "4", {extra, short_number}),
+    coupon("Coupon5", "quorvel_coupon_vip.php", "5", {extra, short_number}),
     // A video that was watched is paid.
     {.name = "VideoSeconds", .endpoints = {"insert_orvid_check_sel.php"}, .scene = play,
      .taps = "orvidadsBt alertMessage_okBt 5.2 ad_close 0.2 alertMessage_okBt2", .way = "UIButton_click(6)",
@@ -257,6 +262,8 @@ protected:
         const std::string real = game->server().answer("/" + asked).body;
         std::vector<std::pair<std::string, engine::Reply>> replies = {{cut, real.substr(0, real.size() / 2)},
                                                                       {extra, real + ",7,extra"}};
+        if (std::regex_search(real, std::regex("[0-9]{2}$")))
+            replies.emplace_back(short_number, real.substr(0, real.size() - 1));
         const std::string swollen = std::regex_replace(real, std::regex("[0-9]+"), "99999999999999999999");
         if (swollen != real) replies.emplace_back(huge, swollen);
         for (const engine::Reply& reply : playtest::hostile_replies()) {

@@ -33,20 +33,23 @@ TEST_F(Title, LeadsOnOnlyWhenTheServerAcceptsTheVersion) {
     EXPECT_EQ(game->scene(), scenes::registration);
 }
 
-TEST_F(Title, AFailedEventRequestChangesNothing) {
+TEST_F(Title, OnlyAnEventTextOrZeroChangesTheEvent) {
     const auto event_after = [this](const std::optional<std::string>& reply) {
         game->reply("quorvel_chk_event.php", reply);
         game->start();
         game->step();
         return keys::isEvent_1p1.get();
     };
-    EXPECT_EQ(event_after(std::nullopt), 0);
-    EXPECT_EQ(event_after(""), 0);
     EXPECT_EQ(event_after("1/1~1/7"), 1);
     EXPECT_EQ(game->text("txt_Event_1p1"), "1/1~1/7");
-    EXPECT_EQ(event_after(std::nullopt), 1);
+    // None of these is an event text, so the event runs on as it did.
+    const std::optional<std::string> no_event_texts[] = {
+        std::nullopt, "", "true", "523", "0,7", "<html>502</html>", "1/1~\n1/7", std::string(21, 'x')};
+    for (const auto& reply : no_event_texts) EXPECT_EQ(event_after(reply), 1) << reply.value_or("(failed)");
     EXPECT_EQ(keys::isEvent_per.get(), "1/1~1/7");
-    EXPECT_EQ(event_after("0"), 0);
+    EXPECT_EQ(event_after("0\n"), 0);
+    EXPECT_EQ(event_after(" 설날 1+1 이벤트 ~2/1\n"), 1);
+    EXPECT_EQ(keys::isEvent_per.get(), "설날 1+1 이벤트 ~2/1");
 }
 
 TEST_F(Registration, TheFilterRunsInOrder) {
@@ -135,12 +138,14 @@ TEST_F(ModeEntries, ADoublePressInTheSideMenuSpendsOneKeyAndTheHubFindsItsWayBac
     const engine::Widget entry = game->runtime().scene()->widget("pvp_mode");
     ASSERT_TRUE(entry.visible());
     game->requests();
+    game->sounds();
     for (int press = 0; press < 2; ++press) {
         game->press({-342, 40});
         game->release();
     }
     game->step(2);
     EXPECT_EQ(game->scene(), scenes::arena);
+    EXPECT_THAT(game->sounds(), testing::Contains("effect_sound_button").Times(1));
     EXPECT_THAT(game->requests(), testing::Contains(testing::StartsWith("pvp_timeChk.php")).Times(1));
     EXPECT_EQ(keys::pvp_key.get(), 249);
     EXPECT_EQ(keys::mode_now.get(), 3);

@@ -37,6 +37,19 @@ TEST(Network, OverARealSocketEveryBadReplyIsABoundedFailure) {
     server.Get("/empty", [](const auto&, auto&) {});
     server.Get("/broken", [](const auto&, auto& reply) { reply.status = 500; });
     server.Get("/huge", [](const auto&, auto& reply) { reply.body.assign(8 << 20, 'x'); });
+    // Each closes the connection before the body is all there: short of its length, or without its last chunk.
+    server.Get("/cut", [](const auto&, auto& reply) {
+        reply.set_content_provider(10, "text/plain", [](std::size_t, std::size_t, httplib::DataSink& sink) {
+            sink.write("12345", 5);
+            return false;
+        });
+    });
+    server.Get("/cut-chunks", [](const auto&, auto& reply) {
+        reply.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+            sink.write("12345", 5);
+            return false;
+        });
+    });
     std::atomic<bool> released = false;
     server.Get("/hangs", [&](const auto&, auto&) { released.wait(false); });
     const std::string host = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
@@ -51,7 +64,10 @@ TEST(Network, OverARealSocketEveryBadReplyIsABoundedFailure) {
     };
     EXPECT_EQ(get(host + "/echo?id=%EA%B0%80+a%20b&x=%26"), "/echo?id=%EA%B0%80+a%20b&x=%26");
     EXPECT_EQ(get(host + "/empty"), "");
-    for (const char* path : {"/broken", "/huge", "/hangs"}) EXPECT_EQ(get(host + path), std::nullopt) << path;
+    for (const char* path : {"/broken", "/huge", "/hangs", "/cut"}) EXPECT_EQ(get(host + path), std::nullopt) << path;
+    // When the server closes before its first chunk is read, Qt may take the body for an empty one. Every endpoint
+    // treats the empty text as a bad reply, so what matters is that the part that came is never taken for the whole.
+    EXPECT_THAT(get(host + "/cut-chunks"), testing::AnyOf(std::nullopt, engine::Reply(""))) << "/cut-chunks";
     EXPECT_EQ(get("file:///etc/passwd"), std::nullopt);
 
     released = true;

@@ -290,6 +290,25 @@ TEST_F(Engine, TextShrinksBeforeItOverflowsAndOnlyOurTagsAreMarkup) {
     EXPECT_EQ(scene().widget("field").text(), "가나다");
 }
 
+TEST_F(Engine, ALabelCanDrawATagsColourAsItsGroundNeeds) {
+    scene().widget("night_label").set_text("<color=#FF0000FF>빨강</color>");
+    const QImage drawn = game->draw().copy(300, 600, 120, 30);
+    // How many pixels are nearly all red, or nearly all green.
+    const auto pixels = [&drawn](bool red) {
+        int count = 0;
+        for (int row = 0; row < drawn.height(); ++row) {
+            for (int column = 0; column < drawn.width(); ++column) {
+                const QColor pixel = drawn.pixelColor(column, row);
+                const int strong = red ? pixel.red() : pixel.green(), weak = red ? pixel.green() : pixel.red();
+                count += strong > 200 && weak < 60 && pixel.blue() < 60;
+            }
+        }
+        return count;
+    };
+    EXPECT_EQ(pixels(true), 0);
+    EXPECT_GT(pixels(false), 20);
+}
+
 TEST_F(Engine, ASyllableThatTheDisplayFontLacksIsStillDrawn) {
     const QImage blank = game->draw().copy(0, 0, 120, 30);
     scene().widget("label").set_text("썐");

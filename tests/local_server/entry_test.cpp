@@ -53,4 +53,14 @@ TEST_F(LocalServer, TheOperatorSetsTheClockThatClosesTheArena) {
     EXPECT_THROW(server.command({"version", "1", "2"}), local_server::Refusal);
 }
 
+TEST_F(LocalServer, TheEventTextIsOneTheGameShows) {
+    server.command({"event", "~1/31"});
+    for (const char* text : {"3,000", "<b>1+1</b>", "1", "true", "a line longer than twenty"}) {
+        EXPECT_THROW(server.command({"event", text}), local_server::Refusal) << text;
+    }
+    EXPECT_EQ(server.answer("/quorvel_chk_event.php").body, "~1/31");
+    server.command({"event", "0"});
+    EXPECT_EQ(server.answer("/quorvel_chk_event.php").body, "0");
+}
+
 }  // namespace

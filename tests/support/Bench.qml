@@ -16,6 +16,14 @@ Item {
         width: 120
         height: 30
     }
+    Label {
+        objectName: "night_label"
+        x: 300
+        y: 600
+        width: 120
+        height: 30
+        tagColors: ({"#FF0000FF": "#00ff00"})
+    }
     ScrollList {
         objectName: "list"
         y: 100

@@ -56,11 +56,10 @@ TEST_F(Backup, TheServersDateResetsThePurchaseCounts) {
         for (int tab = 1; tab <= 3; ++tab) counts += std::to_string(keys::package_buy_cnt(tab, 6).get());
         return counts;
     };
-    const std::pair<const char*, const char*> visits[] = {{"2027-01-04 23:00:00", "111"},
-                                                          {"2027-01-09", "011"},
-                                                          {"2027-01-15", "001"},
-                                                          {"2027-02-01", "010"},
-                                                          {"2027-10-01", "000"}};
+    // A week begins on a Friday, and ends also for a player who skipped it.
+    const std::pair<const char*, const char*> visits[] = {
+        {"2027-01-04 23:00:00", "111"}, {"2027-01-07", "011"}, {"2027-01-09", "001"}, {"2027-01-15", "001"},
+        {"2027-02-27", "000"},          {"2027-03-02", "010"}, {"2027-02-26", "001"}, {"2027-10-01", "000"}};
     for (const auto& [date, counts] : visits) {
         game->date(date);
         EXPECT_EQ(left(), counts) << date;

@@ -51,6 +51,8 @@ class TextItem : public RasterItem {
     Q_PROPERTY(qreal lineHeight MEMBER line_height_ NOTIFY changed)
     Q_PROPERTY(bool wrap MEMBER wrap_ NOTIFY changed)
     Q_PROPERTY(bool markup MEMBER markup_ NOTIFY changed)
+    // Tag colours and how to draw them on this ground: {"#FF0000FF": "#ff7a70"}.
+    Q_PROPERTY(QVariantMap tagColors MEMBER tag_colors_ NOTIFY changed)
     // For a label that takes the width it needs, but no more than this.
     Q_PROPERTY(qreal maxWidth MEMBER max_width_ NOTIFY changed)
 public:
@@ -80,6 +82,7 @@ private:
     qreal line_height_ = 1.2;
     bool wrap_ = false;
     bool markup_ = true;
+    QVariantMap tag_colors_;
     qreal max_width_ = 0;
 };
 

@@ -12,6 +12,14 @@
 #include <numbers>
 
 namespace engine::detail {
+
+QColor tag_color(const QString& value, const QColor& otherwise) {
+    // Tags put the alpha last, and Qt wants it first.
+    const bool with_alpha = value.startsWith('#') && value.size() == 9;
+    const QColor color(with_alpha ? '#' + value.right(2) + value.mid(1, 6) : value);
+    return color.isValid() ? color : otherwise;
+}
+
 namespace {
 
 constexpr qreal smallest_size = 16;
@@ -33,13 +41,6 @@ struct Run {
     int length;
     Look look;
 };
-
-QColor tag_color(const QString& value, const QColor& otherwise) {
-    // Tags put the alpha last, and Qt wants it first.
-    const bool with_alpha = value.startsWith('#') && value.size() == 9;
-    const QColor color(with_alpha ? '#' + value.right(2) + value.mid(1, 6) : value);
-    return color.isValid() ? color : otherwise;
-}
 
 // Display fonts claim glyphs that they draw blank, so Qt would not fall back by itself.
 bool draws(const QString& family, QChar letter) {
@@ -104,8 +105,11 @@ public:
     }
 
 private:
-    static Look with_tag(Look look, const QString& name, const QString& value) {
+    Look with_tag(Look look, const QString& name, const QString& value) const {
         if (name == "color") look.color = tag_color(value, look.color);
+        if (const auto drawn = style_.tag_colors.find(look.color.rgba());
+            name == "color" && drawn != style_.tag_colors.end())
+            look.color = QColor::fromRgba(drawn->second);
         if (name == "size" && value.toDouble() > 0) look.size = std::min(value.toDouble(), 200.0);
         look.bold = look.bold || name == "b";
         look.italic = look.italic || name == "i";
@@ -193,7 +197,10 @@ private:
 };
 
 QString cache_key(const QString& text, const TextStyle& style, TextLimits limits, qreal scale) {
-    return QString::asprintf("%g %d %x %x %x %g %d %d %g %g %g %g ", style.size, style.bold, style.color.rgba(),
+    QString tag_colors;
+    for (const auto& [said, drawn] : style.tag_colors) tag_colors += QString::asprintf("%x>%x ", said, drawn);
+    return tag_colors +
+           QString::asprintf("%g %d %x %x %x %g %d %d %g %g %g %g ", style.size, style.bold, style.color.rgba(),
                              style.outline.rgba(), style.align.toInt(), style.line_height, style.wrap, style.markup,
                              limits.width, limits.height, scale, style.outline_width) +
            style.family + '|' + text;

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <map>
 
 namespace engine::detail {
 
@@ -18,6 +19,8 @@ struct TextStyle {
     // Whether <color=…>, <size=…>, <b> and <i> are tags.
     bool markup = true;
     qreal outline_width = 0;  // 0: in proportion to the size
+    // How the colours of tags are drawn on this ground, where it differs from what they say.
+    std::map<QRgb, QRgb> tag_colors;
 };
 
 // A side of zero sets no limit. A text that does not fit shrinks, but never below a readable size.
@@ -36,6 +39,9 @@ struct TextImage {
     QSizeF size;   // of the text itself, in canvas units
     qreal margin;  // around it in the image, for the outline
 };
+
+// The colour that a tag's value names, as "#RRGGBBAA" or any name that Qt knows.
+QColor tag_color(const QString& value, const QColor& otherwise);
 
 TextMetrics measure_text(const QString& text, const TextStyle& style, TextLimits limits);
 // Outlined text is slow to draw and quick to copy, so each is drawn once and kept for a while.

@@ -86,7 +86,6 @@ public:
     std::vector<Blit> blits(qreal scale);
     void paint(QPainter& painter, qreal scale);
 
-    float pixels_per_unit = 62;
     std::map<std::string, std::function<SpriteSpec()>, std::less<>> templates;
 
 private:

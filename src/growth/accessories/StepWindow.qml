@@ -69,6 +69,7 @@ WindowFrame {
             width: parent.width - 164
             height: 50
             size: 30
+            tagColors: Theme.nightTags
         }
         Body {
             id: rangeLabel

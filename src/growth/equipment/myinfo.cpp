@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "core/button_click.h"
 #include "core/sound_manager.h"
+#include "player/dragons.h"
 #include "player/equipment.h"
 #include "player/keys.h"
 #include "stats/number_text.h"
@@ -15,8 +16,6 @@ namespace {
 
 using namespace player;
 using namespace stats;
-
-constexpr int full_dragon8 = 30;
 
 int own_effect(int piece) {
     return equipment_effect(piece, equipment_level(piece));
@@ -64,14 +63,14 @@ std::string percent(std::int64_t value, std::int64_t extra = 0) {
 
 StatRow critical_chance() {
     const int basic = accessory_effect(equipment_level(piece::necklace));
-    const std::string raised = percent(basic, keys::pet1_cnt(8).get() == full_dragon8 ? 15 : 0);
+    const std::string raised = percent(basic, is_full_dragon(8, keys::pet1_cnt(8).get()) ? 15 : 0);
     return {percent(basic), raised, raised};
 }
 
 StatRow critical_damage() {
     const int basic = accessory_effect(equipment_level(piece::ring));
     const std::int64_t dragon = keys::pet1_cnt(8).get();
-    const std::int64_t extra = dragon == full_dragon8 ? 400 : dragon * 10;
+    const std::int64_t extra = is_full_dragon(8, dragon) ? 400 : dragon * 10;
     const std::int64_t transcended = basic > 0 || extra > 0 ? keys::chowor_num(transcendence::ring).get() : 0;
     return {percent(basic), percent(basic, extra), percent(basic + transcended, extra)};
 }

@@ -2,7 +2,7 @@ import QtQuick
 import engine
 import ui
 
-// The duel's screen. The top left corner is left to the banner.
+// The duel's screen. The top left corner is left to the banner, and the angel stands under it.
 Item {
     component Verdict: Panel {
         id: verdict
@@ -64,8 +64,8 @@ Item {
     z: Theme.zHud
 
     CurrencyLabel {
-        x: 16
-        y: 16
+        x: 136
+        y: 92
         width: 230
         height: 60
         size: 30

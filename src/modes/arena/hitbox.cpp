@@ -6,7 +6,6 @@
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "modes/combat/hit_effects.h"
-#include "modes/combat/hit_texts.h"
 
 namespace arena {
 namespace {
@@ -35,7 +34,6 @@ constexpr float trigger_width = 3;
 constexpr Range arrow_y{-2.7f, -0.3f};
 // Any higher, and a text of five lines would reach under the buttons.
 constexpr float highest_text_y = 3;
-constexpr double seconds_to_read = 0.3;
 
 }  // namespace
 
@@ -85,27 +83,20 @@ Hitbox::Hitbox(engine::Scene& scene, const Side& side, engine::Widget bar)
 bool Hitbox::receive(int size, const EnemyInfo& enemy, const BigInt& hp) {
     if (combat::roll_dodge(side_.dodge_chance(enemy))) {
         core::SoundManager::PlaySound("effect_sound_avoid_allow");
-        if (may_show("dodge")) show_dodge();
+        if (dodges_.may_show()) show_dodge();
         return false;
     }
     combat::play_hit_sounds();
     const Blow blow = side_.blow(size, enemy);
-    if (may_show("blow")) show_blow(blow);
+    if (blows_.may_show()) show_blow(blow);
     return enery_Bar.lower(side_.bar_loss(blow.damage, hp));
-}
-
-bool Hitbox::may_show(std::string_view kind) {
-    if (is_pending(kind)) return false;
-    after(kind, seconds_to_read, [] {});
-    return true;
 }
 
 void Hitbox::show_dodge() {
     const engine::Sprite arrow = combat::stick_arrow(scene(), {side_.arrow_x.draw(), arrow_y.draw()});
     arrow.move_to({side_.trigger_x < 0 ? -12.0f : 12.0f, arrow.position().y}, {.time = 0.4f});
-    dodge_text_.destroy();
-    dodge_text_ = combat::drift_text(scene(), {"회피!", engine::rgb(0xff0000)}, 0.45f, {side_.text_x[0].from, 0.5f},
-                                     {side_.dodge_text_x.draw(), 1.3f});
+    dodges_.drift(scene(), {"회피!", engine::rgb(0xff0000)}, 0.45f, {side_.text_x[0].from, 0.5f},
+                  {side_.dodge_text_x.draw(), 1.3f});
 }
 
 void Hitbox::show_blow(const Blow& blow) {
@@ -117,13 +108,11 @@ void Hitbox::show_blow(const Blow& blow) {
     const bool small = side_.small_multi_shots && hit.size >= 3 && !(hit.critical && hit.headshot);
     const int kind = (hit.size > 1 ? 2 : 0) + (hit.critical ? 1 : 0);
     const Range x = side_.text_x[kind];
-    blow_text_.destroy();
-    blow_text_ =
-        combat::drift_text(scene(), combat::duel_hit_text(hit, amount_text(blow.damage)),
-                           small          ? 0.3f
-                           : hit.critical ? 0.35f
-                                          : 0.4f,
-                           {x.from, 1.5f}, {x.to, std::min(2 + 0.5f * static_cast<float>(kind), highest_text_y)});
+    blows_.drift(scene(), combat::duel_hit_text(hit, amount_text(blow.damage)),
+                 small          ? 0.3f
+                 : hit.critical ? 0.35f
+                                : 0.4f,
+                 {x.from, 1.5f}, {x.to, std::min(2 + 0.5f * static_cast<float>(kind), highest_text_y)});
 }
 
 }  // namespace arena

@@ -3,6 +3,7 @@
 #include "engine/controller.h"
 #include "modes/arena/duel_rules.h"
 #include "modes/combat/energy_bar.h"
+#include "modes/combat/hit_texts.h"
 
 namespace arena {
 
@@ -23,15 +24,12 @@ public:
     const combat::EnergyBar enery_Bar;
 
 private:
-    // Whether the last hit, or the last dodge, has been seen for long enough to show another.
-    bool may_show(std::string_view kind);
     void show_dodge();
     void show_blow(const Blow& blow);
 
     const Side& side_;
-    // A new text takes the place of the last of its kind.
-    engine::Sprite dodge_text_;
-    engine::Sprite blow_text_;
+    combat::TextPace dodges_;
+    combat::TextPace blows_;
 };
 
 }  // namespace arena

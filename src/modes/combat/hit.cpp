@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/random.h"
+#include "player/dragons.h"
 #include "player/equipment.h"
 #include "player/keys.h"
 #include "player/relics.h"
@@ -25,7 +26,8 @@ int roll() {
 }  // namespace
 
 int critical_chance(int necklace_level, int ring_level, int dragon8) {
-    return (ring_level >= 1 ? player::accessory_effect(necklace_level) : 0) + (dragon8 == 30 ? 15 : 0);
+    return (ring_level >= 1 ? player::accessory_effect(necklace_level) : 0) +
+           (player::is_full_dragon(8, dragon8) ? 15 : 0);
 }
 
 double headshot_chance(int relics, int dragon4) {

@@ -13,16 +13,16 @@ namespace {
 constexpr int blood_pictures = 6;
 constexpr float natural_blood_scale = 0.06f;
 
-void fade_and_destroy(const engine::Sprite& sprite, float seconds, float delay) {
-    sprite.fade_to(0, {.time = seconds, .delay = delay, .ease = engine::Ease::out_bounce});
-    sprite.destroy_after(seconds);
-}
-
 std::string spr_targetBlood(int picture) {
     return fmt::format("combat/blood?turn={}", picture * 360 / blood_pictures);
 }
 
 }  // namespace
+
+void fade_and_destroy(const engine::Sprite& sprite, float seconds, float delay) {
+    sprite.fade_to(0, {.time = seconds, .delay = delay, .ease = engine::Ease::out_bounce});
+    sprite.destroy_after(seconds);
+}
 
 void play_hit_sounds(int cries) {
     core::SoundManager::PlaySound("effect_sound_allowHit");

@@ -8,6 +8,9 @@ namespace combat {
 // The thud, and one of the five cries; with fewer `cries`, the other draws stay silent.
 void play_hit_sounds(int cries = 5);
 
+// Fades with a bounce after `delay`, and is gone `seconds` after the call: a fade that begins late is cut short.
+void fade_and_destroy(const engine::Sprite& sprite, float seconds, float delay);
+
 inline constexpr std::string_view spr_targetAllow = "target/stuck_arrow";
 
 // An arrow that stays in a figure for a moment. It points away from the middle of the screen, and is returned so

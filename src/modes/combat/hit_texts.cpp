@@ -58,7 +58,7 @@ constexpr Styles duel_styles = {
      {"<color=#cc99ffff>QUADRUPLE SHOT!!\n[HEADSHOT!]\nCRITICAL damage!!\n\n-", white}},
 };
 
-constexpr float pixels_per_unit = 62;
+constexpr std::int64_t milliseconds_to_read = 300;
 constexpr float resting_scale = 0.65f;
 
 HitText styled(const Styles& styles, const Hit& hit, std::string_view amount) {
@@ -83,14 +83,20 @@ HitText duel_hit_text(const Hit& hit, std::string_view amount) {
     return styled(duel_styles, hit, amount);
 }
 
-engine::Sprite drift_text(engine::Scene& scene, const HitText& text, float character_size, engine::Vec2 from,
-                          engine::Vec2 to) {
-    engine::Sprite label =
+bool TextPace::may_show() {
+    if (since_shown_.running() && since_shown_.milliseconds() < milliseconds_to_read) return false;
+    since_shown_.restart();
+    return true;
+}
+
+void TextPace::drift(engine::Scene& scene, const HitText& text, float character_size, engine::Vec2 from,
+                     engine::Vec2 to) {
+    last_.destroy();
+    last_ =
         scene.add_sprite({.name = "TargetText", .text_size = 76 * character_size, .at = from, .layer = layer::texts});
-    write(label, text);
-    label.move_to(to, {.time = 0.5f});
-    label.destroy_after(0.5f);
-    return label;
+    write(last_, text);
+    last_.move_to(to, {.time = 0.5f});
+    last_.destroy_after(0.5f);
 }
 
 FloatingTexts::FloatingTexts(engine::Sprite group, Area area) : Controller(group), area_(area) {
@@ -111,7 +117,7 @@ void FloatingTexts::show(const HitText& text) {
     slot.label.stop_tweens();
     const engine::Vec2 at{engine::random_float(area_.low.x, area_.high.x),
                           engine::random_float(area_.low.y, area_.high.y)};
-    slot.label.set_position(at * (1 / pixels_per_unit));
+    slot.label.set_position(at * (1 / engine::pixels_per_unit));
     write(slot.label, text);
     slot.label.show();
     slot.life = desText(slot.label);
@@ -122,7 +128,7 @@ engine::Routine FloatingTexts::desText(engine::Sprite label) {
     co_await engine::seconds(0.1);
     label.scale_to({resting_scale, resting_scale}, {.time = 0.25f});
     co_await engine::seconds(0.25);
-    label.move_to({label.position().x, area_.rise_to_y / pixels_per_unit}, {.time = 0.3f});
+    label.move_to({label.position().x, area_.rise_to_y / engine::pixels_per_unit}, {.time = 0.3f});
     co_await engine::seconds(0.3);
     label.set_text("");
     label.hide();

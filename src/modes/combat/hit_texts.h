@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/clock.h"
 #include "engine/controller.h"
 #include "modes/combat/hit.h"
 
@@ -18,10 +19,20 @@ HitText monster_hit_text(const Hit& hit, std::string_view amount);
 // Over a bowman, in the towers and the arena.
 HitText duel_hit_text(const Hit& hit, std::string_view amount);
 
-// A duel's text: it drifts between two points of the world and is gone after half a second.
-// `character_size` is 0.3 to 0.45.
-engine::Sprite drift_text(engine::Scene& scene, const HitText& text, float character_size, engine::Vec2 from,
-                          engine::Vec2 to);
+// The texts of one kind over one figure, at the pace of the eye: once one has shown, the next may follow 0.3 s later,
+// and the hits in between show nothing. Every hit still counts and sounds; a storm of them stays readable.
+class TextPace {
+public:
+    // Whether a hit may show now. If so, the wait begins again.
+    bool may_show();
+    // A duel's text: it drifts between two points of the world and is gone after half a second, or as soon as the
+    // next one of this pace takes its place. `character_size` is 0.3 to 0.45.
+    void drift(engine::Scene& scene, const HitText& text, float character_size, engine::Vec2 from, engine::Vec2 to);
+
+private:
+    engine::Stopwatch since_shown_;
+    engine::Sprite last_;
+};
 
 // A monster's texts: each pops up within an area, lingers and rises. They come from a ring, so a storm of hits
 // makes nothing new.

@@ -5,6 +5,7 @@
 #include "core/sound_manager.h"
 #include "engine/random.h"
 #include "engine/scene.h"
+#include "modes/combat/hit_effects.h"
 #include "modes/gold_target/allow.h"
 #include "modes/gold_target/fever.h"
 #include "modes/gold_target/layers.h"
@@ -24,10 +25,7 @@ std::string spr_target(int frame) {
 }
 
 // The fade begins late and so is cut short, which leaves things visible for most of their life.
-void fade_and_destroy(const engine::Sprite& sprite, float seconds) {
-    sprite.fade_to(0, {.time = seconds, .delay = 0.5f, .ease = engine::Ease::out_bounce});
-    sprite.destroy_after(seconds);
-}
+constexpr float fade_delay = 0.5f;
 
 }  // namespace
 
@@ -88,7 +86,7 @@ void target::show_hit(std::int64_t amount, engine::Color color, bool critical, b
     const engine::Vec2 stuck_at{random_float(6.29f, 7.2f), random_float(-2.3f, -0.3f)};
     const engine::Sprite stuck = scene().add_sprite(
         {.image = "target/stuck_arrow", .offset = {-0.2f, 0.3f}, .at = stuck_at, .layer = layer::effects});
-    fade_and_destroy(stuck, random_float(1, 2.5f));
+    combat::fade_and_destroy(stuck, random_float(1, 2.5f), fade_delay);
 
     const engine::Sprite text = scene().add_sprite({.name = "imageTargetText",
                                                     .text = fmt::format("{}{}", amount, critical ? "\n CRITICAL" : ""),
@@ -102,7 +100,7 @@ void target::show_hit(std::int64_t amount, engine::Color color, bool critical, b
         static_cast<float>(std::max<std::size_t>(std::to_string(amount).size(), critical ? 8 : 0)) * 0.15f;
     text.set_position(text.position() - engine::Vec2{std::max(0.0f, half_width - 0.7f), 0});
     text.move_to({text.position().x, critical ? 1.4f : 2.8f}, {.time = critical ? 0.5f : 0.8f});
-    fade_and_destroy(text, 0.5f);
+    combat::fade_and_destroy(text, 0.5f, fade_delay);
 
     if (isPassiveOn()) {
         throw_coin(7.28f, {random_float(5, 9), random_float(1, 2)});
@@ -123,7 +121,7 @@ void target::throw_coin(float from_x, engine::Vec2 to) {
     coin.move_to(to, {.time = 1});
     after(0.5, [coin] {
         coin.move_to(gold_label, {.time = 1.5f});
-        fade_and_destroy(coin, random_float(1, 2.5f));
+        combat::fade_and_destroy(coin, random_float(1, 2.5f), fade_delay);
         core::SoundManager::PlaySound("effect_sound_getCoin2");
     });
 }

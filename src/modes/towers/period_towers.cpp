@@ -64,9 +64,7 @@ std::string PeriodTower::Prize::label() const {
 }
 
 bool PeriodTower::charge() const {
-    if (keys::pvp_key.get() < cost()) return false;
-    keys::pvp_key.add(-cost());
-    return true;
+    return wallet::spend(keys::pvp_key, cost());
 }
 
 int PeriodTower::ranDia() const {
@@ -84,8 +82,11 @@ PeriodTower::Prize PeriodTower::clear_floor() const {
 }
 
 void apply_period_reset(std::string_view reply) {
-    const std::vector<std::string> fields = base::split(reply);
-    if (fields.size() < 5) return;
+    std::vector<std::string> fields = base::split(reply);
+    for (std::string& field : fields) field = base::trim(field);
+    // An error page, a cut reply or a word of another request's would otherwise shut the towers until the next.
+    const auto is_answer = [](const std::string& field) { return field == "true" || field == "false"; };
+    if (fields.size() < 5 || !std::all_of(fields.begin(), fields.begin() + 5, is_answer)) return;
     // Each tower has a field for its reset, and then one for its admission if it has any.
     auto field = fields.begin();
     for (const PeriodTower& tower : period_towers()) {

@@ -70,7 +70,8 @@ struct PeriodTower {
 
 const std::array<PeriodTower, 3>& period_towers();
 
-// Applies the server's five answers together; a shorter reply changes nothing.
+// Applies the server's five answers together. A reply whose first five fields are not each "true" or "false"
+// changes nothing.
 void apply_period_reset(std::string_view reply);
 
 }  // namespace towers

@@ -1,5 +1,6 @@
 #include "modes/combat/hit.h"
 #include "modes/combat/shots.h"
+#include "modes/towers/allow_boss.h"
 #include "modes/towers/boss_sheet.h"
 #include "modes/towers/floor_rewards.h"
 #include "modes/towers/floors.h"
@@ -47,10 +48,14 @@ TEST_F(TowerRules, MilestonesReplaceTheBandsRewardUnlessTheirFlagIsSet) {
 
 TEST_F(TowerRules, AResetReplyIsAppliedWholeOrNotAtAll) {
     keys::is_friday.set(1);
-    apply_period_reset("true,true,oops");
-    EXPECT_EQ(keys::daily_clk_now_stage.get(), 0);
-    EXPECT_EQ(keys::is_friday.get(), 1);
-    apply_period_reset("true,TRUE, true,true,true");
+    keys::is_1day.set(1);
+    for (const char* reply : {"true,true,oops", "true,TRUE,true,true,true", "<html>true,true,true,true,true</html>",
+                              "1,1,1,1,1", "true,true,true,true,tr"}) {
+        apply_period_reset(reply);
+        EXPECT_EQ(keys::daily_clk_now_stage.get(), 0) << reply;
+        EXPECT_EQ(keys::is_friday.get() + keys::is_1day.get(), 2) << reply;
+    }
+    apply_period_reset("true,false, false,true,true\n");
     EXPECT_THAT((std::array{keys::daily_clk_now_stage.get(), keys::weekly_clk_now_stage.get(), keys::is_friday.get(),
                             keys::monthly_clk_now_stage.get(), keys::is_1day.get()}),
                 testing::ElementsAre(1, 0, 0, 1, 1));
@@ -220,6 +225,28 @@ TEST_F(Towers, EachPeriodTowerIsClearedAndStartsOverOnItsNextDate) {
         revisit_on(date);
         for (int n = 0; n < 3; ++n) EXPECT_EQ(period_towers()[n].floor_key.get(), n < restarted) << date;
     }
+}
+
+TEST_F(Towers, EveryArrowOfAStormCountsButOnlyOneInAWhileIsShown) {
+    enter_menu();
+    tap({"menu_entryBt", "bt_floorEntry[0]"});
+    keys::boss_hp.set("100000");
+    keys::boss_def.set("0");
+    keys::boss_avoid.set(0);
+    boss_enemy_attacked& boss = scene().get<allow_boss>().be_at;
+    const float full = boss.enery_Bar.value();
+    boss.receive(1);
+    const float share = full - boss.enery_Bar.value();
+    ASSERT_GT(share, 0);
+    const int objects = game->objects();
+    for (int arrow = 2; arrow <= 10; ++arrow) boss.receive(1);
+    EXPECT_EQ(game->objects(), objects);
+    EXPECT_NEAR(boss.enery_Bar.value(), full - 10 * share, 1e-4);
+
+    game->wait(0.3);
+    const int later = game->objects();
+    boss.receive(1);
+    EXPECT_GT(game->objects(), later);
 }
 
 }  // namespace

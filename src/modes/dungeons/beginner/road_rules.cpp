@@ -6,6 +6,7 @@
 
 #include "player/equipment.h"
 #include "player/road_package.h"
+#include "player/wallet.h"
 
 namespace beginner {
 namespace {
@@ -49,8 +50,7 @@ std::optional<std::string> road_refusal() {
 }
 
 bool spend_road_ticket() {
-    if (road_tickets.get() < 1) return false;
-    road_tickets.add(-1);
+    if (!wallet::spend(road_tickets, 1)) return false;
     keys::cho_dun4_time.set(realtime);
     return true;
 }

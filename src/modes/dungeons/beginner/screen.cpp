@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/sound_manager.h"
+#include "core/window_buttons.h"
 
 namespace beginner {
 
@@ -13,12 +14,9 @@ void show_count(engine::Controller& owner, std::string_view label, std::string_v
 }
 
 void wire_window(engine::Controller& owner, std::string_view window, std::string_view opener, std::string_view closer) {
-    const auto set_shown = [target = owner.widget(window)](bool shown) {
-        core::play_button_sound();
-        target.set_visible(shown);
-    };
-    if (!opener.empty()) owner.on_click(opener, [set_shown] { set_shown(true); });
-    owner.on_click(closer, [set_shown] { set_shown(false); });
+    const engine::Widget target = owner.widget(window);
+    if (!opener.empty()) core::opens(owner.widget(opener), target);
+    core::closes(owner.widget(closer), target);
 }
 
 void refuse(const engine::Widget& label, std::string_view reason) {

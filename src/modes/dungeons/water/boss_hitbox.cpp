@@ -57,7 +57,7 @@ void getDamage_monster_dun3::take_arrow(const engine::Sprite& arrow, int size) {
 
     const combat::Hit rolled = combat::roll_hit(size);
     const engine::BigInt finalTotal = combat::hit_damage(rolled, totalJC, combat::pierced_defence(boss_.def));
-    texts_.show(combat::monster_hit_text(rolled, stats::Bigint2str_rd(finalTotal)));
+    if (pace_.may_show()) texts_.show(combat::monster_hit_text(rolled, stats::Bigint2str_rd(finalTotal)));
     if (!obj_monster_hp.take(finalTotal, boss_.hp) || !isalive_) return;
     end_fight();
     killed();

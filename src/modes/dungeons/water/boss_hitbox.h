@@ -8,7 +8,8 @@
 namespace water {
 
 // The water boss: its figure, and what the hero's arrows do to it. Both sides' strength is fixed for the whole visit.
-// Arrows that land after the fight show their damage and lower the bar, but decide nothing.
+// Arrows that land after the fight show their damage and lower the bar, but decide nothing. Every arrow counts, but of
+// a storm of them only as many are shown as the eye can follow.
 class getDamage_monster_dun3 : public engine::Controller {
 public:
     // `hud` holds the HP bar and its line.
@@ -34,6 +35,7 @@ private:
     engine::Sprite obj_monster;
     combat::EnergyBar obj_monster_hp;
     combat::FloatingTexts& texts_;
+    combat::TextPace pace_;
     bool isalive_ = true;
 };
 

@@ -6,6 +6,7 @@
 #include "core/scenes.h"
 #include "core/small_objects.h"
 #include "core/sound_manager.h"
+#include "core/window_buttons.h"
 #include "engine/runtime.h"
 #include "modes/dungeons/daily_tickets.h"
 #include "modes/dungeons/water/bosses.h"
@@ -48,8 +49,8 @@ std::string reward_text(const Stage& stage) {
 }  // namespace
 
 void wire_window(const engine::Widget& window, const engine::Widget& opener, std::string_view closer) {
-    for (const engine::Widget& button : {opener, window.child(closer)}) button.on_click(core::play_button_sound);
-    core::bt_open_close(window, opener, window.child(closer));
+    core::opens(opener, window);
+    core::closes(window.child(closer), window);
 }
 
 new_dungen_menu_con::new_dungen_menu_con(engine::Widget root, const engine::Widget& opener) : Controller(root) {

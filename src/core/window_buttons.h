@@ -2,10 +2,10 @@
 
 #include "engine/widget.h"
 
-namespace menu {
+namespace core {
 
 // The button sounds, and shows or hides the window.
 void opens(const engine::Widget& button, engine::Widget window);
 void closes(const engine::Widget& button, engine::Widget window);
 
-}  // namespace menu
+}  // namespace core

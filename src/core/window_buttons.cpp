@@ -1,13 +1,13 @@
-#include "menu/window_buttons.h"
+#include "core/window_buttons.h"
 
 #include "core/sound_manager.h"
 
-namespace menu {
+namespace core {
 namespace {
 
 void switches(const engine::Widget& button, engine::Widget window, bool visible) {
     button.on_click([window, visible] {
-        core::play_button_sound();
+        play_button_sound();
         window.set_visible(visible);
     });
 }
@@ -22,4 +22,4 @@ void closes(const engine::Widget& button, engine::Widget window) {
     switches(button, window, false);
 }
 
-}  // namespace menu
+}  // namespace core
