@@ -165,8 +165,7 @@ void CouponWindow::accept(std::string_view message) {
 }
 
 void CouponWindow::refuse(std::string_view message) {
-    core::play_alert_sound();
-    txt_alert_message.set_text(message);
+    core::refuse(txt_alert_message, message);
 }
 
 use_coupon::use_coupon(engine::Widget page) : Controller(page) {
