@@ -95,9 +95,8 @@ void CouponWindow::open() {
 }
 
 void CouponWindow::refuse_to_open(std::string_view reason) {
-    core::play_alert_sound();
     window_.hide();
-    alert_.show(reason);
+    alert_.refuse(reason);
 }
 
 engine::Routine CouponWindow::coupon_Click() {
