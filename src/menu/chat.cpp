@@ -38,6 +38,13 @@ void sendMessageCall(std::string_view text) {
         .send();
 }
 
+// Without a contact there is no one to ask.
+std::string ban_text() {
+    const std::string& contact = services::settings().support_contact;
+    const std::string text = "비정상적인 이용으로\n채팅이 차단되었습니다.";
+    return contact.empty() ? text : text + "\n문의 : " + contact;
+}
+
 }  // namespace
 
 chatting_con::chatting_con(engine::Widget root, engine::Widget dialogs, engine::Widget opener)
@@ -106,9 +113,7 @@ void chatting_con::sendMessage() {
     // A flagged message goes out too: the server decides what becomes of it.
     sendMessageCall(text);
     message.focus();
-    if (abusive) {
-        openAlertWinodw("비정상적인 이용으로\n채팅이 차단되었습니다.\n문의 : " + services::settings().support_contact);
-    }
+    if (abusive) openAlertWinodw(ban_text());
 }
 
 void chatting_con::openAlertWinodw(std::string_view text) {

@@ -6,6 +6,7 @@
 #include "core/announce.h"
 #include "local_server/server.h"
 #include "menu/chat_rules.h"
+#include "services/platform.h"
 #include "support/process.h"
 #include "support/scene_test.h"
 
@@ -82,6 +83,12 @@ TEST_F(Chat, RefusesTrivialTextAndFlagsAbuse) {
     say("이런 개같은 날");
     EXPECT_THAT(game->requests(), Contains(HasSubstr("&chatting_black=2&")));
     EXPECT_THAT(shown(), Not(HasSubstr("개같은")));
+    EXPECT_EQ(game->text("win_alert_message"), "비정상적인 이용으로\n채팅이 차단되었습니다.");
+    tap({"closeAlertWinodw"});
+    game->platform().settings.support_contact = "help@quorvel.invalid";
+    say("좆까");
+    EXPECT_EQ(game->text("win_alert_message"),
+              "비정상적인 이용으로\n채팅이 차단되었습니다.\n문의 : help@quorvel.invalid");
     tap({"closeAlertWinodw"});
 
     say("안녕, 시발점이야");
