@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/sound_manager.h"
 #include "engine/widget.h"
 
 namespace core {
@@ -15,6 +16,11 @@ public:
     void show(std::string_view message) const {
         window_.child("alertMessage_message" + suffix_).set_text(message);
         window_.show();
+    }
+    // With the alert sound.
+    void refuse(std::string_view reason) const {
+        play_alert_sound();
+        show(reason);
     }
     void hide() const { window_.hide(); }
 

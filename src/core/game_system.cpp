@@ -18,7 +18,7 @@ namespace {
 // The first dragon on sale that is not full yet; 0 when all are.
 int dragon_on_offer() {
     for (int dragon = 1; dragon <= 6; ++dragon) {
-        if (keys::pet1_cnt(dragon).get() < player::dragons[dragon - 1].cap) return dragon;
+        if (keys::pet1_cnt(dragon).get() < player::dragon_cap(dragon)) return dragon;
     }
     return 0;
 }

@@ -76,8 +76,7 @@ engine::Routine LoadingScene::insertUserName() {
 }
 
 void LoadingScene::refuse(std::string_view message) {
-    txt_message.set_text(message);
-    play_alert_sound();
+    core::refuse(txt_message, message);
 }
 
 getRank::getRank(engine::Widget root) : Controller(root) {

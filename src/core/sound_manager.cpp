@@ -64,4 +64,9 @@ void play_tab_sound() {
     SoundManager::PlaySound("effect_sound_tab");
 }
 
+void refuse(const engine::Widget& label, std::string_view reason) {
+    play_alert_sound();
+    label.set_text(reason);
+}
+
 }  // namespace core

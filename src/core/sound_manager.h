@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/widget.h"
+
 namespace core {
 
 // The game's music and effects, by name. They play on across scenes.
@@ -25,6 +27,9 @@ public:
 void play_button_sound();
 void play_alert_sound();
 void play_tab_sound();
+
+// The alert sound, and the reason in the label.
+void refuse(const engine::Widget& label, std::string_view reason);
 
 inline constexpr std::string_view hub_music = "bgm_sound_1";
 inline constexpr std::string_view play_music = "bgm_sound_2";

@@ -104,10 +104,7 @@ void eventMenu1_init::on_enable() {
 }
 
 void eventMenu1_init::event1garcharBtClick() {
-    if (keys::lotto_cnt.get() < 1) {
-        core::play_alert_sound();
-        return event1resultTxt.set_text("복권이 부족합니다.");
-    }
+    if (keys::lotto_cnt.get() < 1) return core::refuse(event1resultTxt, "복권이 부족합니다.");
     keys::getEvent(1).set(1);
     core::play_button_sound();
     keys::lotto_cnt.add(-1);
@@ -161,10 +158,7 @@ void eventMenu2_init::update() {
 }
 
 void eventMenu2_init::event2playBtClick() {
-    if (keys::event2_ticket_cnt.get() < 1) {
-        core::play_alert_sound();
-        return event2_botMessage_Txt.set_text("참여권이 부족합니다.");
-    }
+    if (keys::event2_ticket_cnt.get() < 1) return core::refuse(event2_botMessage_Txt, "참여권이 부족합니다.");
     keys::getEvent(2).set(1);
     keys::event2_ticket_cnt.add(-1);
     show_buttons(false, false, false);
@@ -249,9 +243,9 @@ void eventMenu3_init::on_enable() {
 }
 
 void eventMenu3_init::startGame3() {
-    const bool has_dart = keys::event3_ticket_cnt.get() >= 1;
-    has_dart ? core::play_button_sound() : core::play_alert_sound();
-    event3resultTxt.set_text(has_dart ? "게임시작!" : "다트가 부족합니다.");
+    if (keys::event3_ticket_cnt.get() < 1) return core::refuse(event3resultTxt, "다트가 부족합니다.");
+    core::play_button_sound();
+    event3resultTxt.set_text("게임시작!");
 }
 
 }  // namespace menu

@@ -64,7 +64,7 @@ void DragonPackageWindow::callPackageWin9(int dragon) {
 
 void DragonPackageWindow::show_step() const {
     const int level = keys::pet1_cnt(dragon_).get();
-    const int cap = player::dragons[dragon_ - 1].cap;
+    const int cap = player::dragon_cap(dragon_);
     txt_Dra_Step.set_text(fmt::format("{} 단계", level));
     root().set("goods", level >= cap ? "최고 단계에 이르렀습니다."
                                      : fmt::format("드래곤 {}단계 달성 (최고 {}단계)\n{}", level + 1, cap,

@@ -23,9 +23,14 @@ inline constexpr std::array<Dragon, 8> dragons = {{
     {"에픽전설", 30},
 }};
 
+// The most steps that a dragon can have.
+constexpr int dragon_cap(int dragon) {
+    return dragons.at(dragon - 1).cap;
+}
+
 // A dragon exactly at its cap, where some bonuses jump.
 constexpr bool is_full_dragon(int dragon, std::int64_t steps) {
-    return steps == dragons.at(dragon - 1).cap;
+    return steps == dragon_cap(dragon);
 }
 
 }  // namespace player

@@ -315,7 +315,7 @@ Gifts make_personal_gifts() {
     for (int step = 1; step <= 4; ++step) gifts[fmt::format("money_step{}", step)] = fixed({Set{money_step, step}});
     for (int dragon = 1; dragon <= 5; ++dragon) {
         gifts[dragon == 1 ? "package_draon" : fmt::format("package_draon{}", dragon)] =
-            adds_up_to(pet1_cnt(dragon), player::dragons[dragon - 1].cap);
+            adds_up_to(pet1_cnt(dragon), player::dragon_cap(dragon));
     }
     int link = 1;
     for (const char* name : {"package_2pvp1", "package_2pvp2", "package3_pvp1", "package3_pvp2", "package4_pvp",

@@ -95,9 +95,8 @@ void CouponWindow::open() {
 }
 
 void CouponWindow::refuse_to_open(std::string_view reason) {
-    core::play_alert_sound();
     window_.hide();
-    alert_.show(reason);
+    alert_.refuse(reason);
 }
 
 engine::Routine CouponWindow::coupon_Click() {
@@ -165,8 +164,7 @@ void CouponWindow::accept(std::string_view message) {
 }
 
 void CouponWindow::refuse(std::string_view message) {
-    core::play_alert_sound();
-    txt_alert_message.set_text(message);
+    core::refuse(txt_alert_message, message);
 }
 
 use_coupon::use_coupon(engine::Widget page) : Controller(page) {

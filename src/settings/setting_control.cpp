@@ -61,8 +61,7 @@ void setting_control::start() {
     if (core::online()) {
         for (CouponWindow* window : coupons_) window->check_period(false);
     } else {
-        core::play_alert_sound();
-        alert_.show(core::no_network_text);
+        alert_.refuse(core::no_network_text);
     }
 }
 

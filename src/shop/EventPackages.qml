@@ -6,7 +6,7 @@ WindowFrame {
     objectName: "img_package_windows"
     z: Theme.zSubWindow + 1
     closeName: "close_win"
-    frameWidth: 1040
+    frameWidth: 1200
     frameHeight: 590
     header: Row {
         spacing: 6
@@ -16,7 +16,7 @@ WindowFrame {
             objectName: "tabs"
             model: 0
 
-            Button { width: Math.floor(936 / Math.max(tabs.count, 1)) - 6; height: 58; text: index + 1 }
+            Button { width: Math.floor(1096 / Math.max(tabs.count, 1)) - 6; height: 58; text: index + 1 }
         }
     }
 
@@ -59,9 +59,9 @@ WindowFrame {
                     ListRow {
                         property string text
 
-                        width: 349
+                        width: 429
                         height: 88
-                        textWidth: 248
+                        textWidth: 328
                         title: text
                     }
                 }

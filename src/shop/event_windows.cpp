@@ -106,7 +106,7 @@ void draonshopClick::show_step() {
     const int level = keys::pet1_cnt(1).get();
     widget("txt_Dra_Step").set_text(fmt::format("{} 단계", level));
     Goods next = dragon_offer_products().front().goods;
-    next.push_back(dragon_relics(1, std::min(level, player::dragons[0].cap - 1) + 1));
+    next.push_back(dragon_relics(1, std::min(level, player::dragon_cap(1) - 1) + 1));
     widget("txt_goods").set_text(summary(next));
 }
 

@@ -24,7 +24,7 @@ constexpr int dragons_on_sale = 6;
 std::int64_t missing_dragon_levels(int count) {
     std::int64_t missing = 0;
     for (int dragon = 1; dragon <= count; ++dragon)
-        missing += std::int64_t{player::dragons[dragon - 1].cap} - keys::pet1_cnt(dragon).get();
+        missing += std::int64_t{player::dragon_cap(dragon)} - keys::pet1_cnt(dragon).get();
     return missing;
 }
 
@@ -91,7 +91,7 @@ void give(const DragonLevels& good) {
 void give(const DragonStep& good) {
     const auto level = keys::pet1_cnt(good.dragon);
     level.add(1);
-    if (good.dragon == 1) level.set(std::min(level.get(), player::dragons[0].cap));
+    if (good.dragon == 1) level.set(std::min(level.get(), player::dragon_cap(1)));
     Relics relics = dragon_relics(good.dragon, level.get());
     relics.full_at = good.full_at;
     if (good.dragon == 1) return give(relics);
@@ -144,7 +144,7 @@ void getDragon(int levels) {
     std::int64_t left = levels;
     for (int dragon = 1; dragon <= count; ++dragon) left += keys::pet1_cnt(dragon).get();
     for (int dragon = 1; dragon <= count && left > 0; ++dragon) {
-        const int level = static_cast<int>(std::min<std::int64_t>(left, player::dragons[dragon - 1].cap));
+        const int level = static_cast<int>(std::min<std::int64_t>(left, player::dragon_cap(dragon)));
         keys::pet1_cnt(dragon).set(level);
         left -= level;
     }
@@ -156,7 +156,7 @@ bool isDraMax() {
 
 Relics dragon_relics(int dragon, int level) {
     // The last three dragons pay nothing beyond their cap.
-    if (dragon > 3 && (level < 1 || level > player::dragons[dragon - 1].cap)) return {player::relic::SS, 0};
+    if (dragon > 3 && (level < 1 || level > player::dragon_cap(dragon))) return {player::relic::SS, 0};
     const menu::Goods offered = menu::dragon_goods(dragon, level);
     return {offered.relic_grade, offered.relics_of_each_kind};
 }

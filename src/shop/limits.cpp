@@ -46,7 +46,7 @@ bool is_sold_out_event(std::string_view id) {
 
 Verdict check_limit(std::string_view id) {
     if (const int dragon = dragon_of(id)) {
-        return keys::pet1_cnt(dragon).get() < player::dragons[dragon - 1].cap ? Verdict::allowed : Verdict::dragon_full;
+        return keys::pet1_cnt(dragon).get() < player::dragon_cap(dragon) ? Verdict::allowed : Verdict::dragon_full;
     }
     const bool refused = is_owned_assistant(id) || is_sold_out_event(id) ||
                          (id == "package_art_u" && !no_relic_is_full(player::relic::U)) ||

@@ -6,7 +6,6 @@
 #include "core/game_system.h"
 #include "core/scenes.h"
 #include "core/small_objects.h"
-#include "core/sound_manager.h"
 #include "engine/runtime.h"
 #include "shop/event_windows.h"
 #include "shop/keys.h"
@@ -62,10 +61,7 @@ void OldShop::stock_shelf() {
     }
     const core::AlertBox alert(root());
     core::bt_open_close(alert.window(), {}, alert.ok());
-    cards.push_back(not_updated_card("buyBt_tab2_2_button4", [alert] {
-        core::play_alert_sound();
-        alert.show(not_updated_text);
-    }));
+    cards.push_back(not_updated_card("buyBt_tab2_2_button4", [alert] { alert.refuse(not_updated_text); }));
     stock(widget("shelf"), cards);
 }
 

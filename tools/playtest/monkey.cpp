@@ -16,9 +16,7 @@
 #include "player/wallet.h"
 
 namespace playtest {
-namespace {
 
-// A screen is known by its buttons, whatever their numbers.
 std::string screen_of(int scene, const std::vector<std::string>& buttons) {
     std::set<std::string> stems;
     for (std::string name : buttons) {
@@ -29,7 +27,10 @@ std::string screen_of(int scene, const std::vector<std::string>& buttons) {
     return fmt::format("{} {} {}", scene, buttons.size(), base::join({stems.begin(), stems.end()}));
 }
 
-}  // namespace
+bool quits_the_game(int scene, const std::string& button) {
+    // That button quits the game, except in the tower menu.
+    return scene != core::scenes::tower_menu && button.ends_with("bt_popup_exit_ok");
+}
 
 void prepare_save(Progress progress) {
     if (progress == Progress::none) return;
@@ -116,9 +117,7 @@ void Monkey::act() {
         buttons = game_.buttons();
     }
     inspect(buttons);
-    // That button quits the game, except in the tower menu.
-    if (scene != core::scenes::tower_menu)
-        std::erase_if(buttons, [](const std::string& name) { return name.ends_with("bt_popup_exit_ok"); });
+    std::erase_if(buttons, [scene](const std::string& name) { return quits_the_game(scene, name); });
 
     const int choice = dice(100);
     if (choice < 80 && !buttons.empty()) {

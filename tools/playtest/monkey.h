@@ -12,6 +12,11 @@ namespace playtest {
 enum class Progress { none, middle, maxed };
 void prepare_save(Progress progress);
 
+// A screen is known by its buttons, whatever their numbers.
+std::string screen_of(int scene, const std::vector<std::string>& buttons);
+// Whether tapping that button ends the game.
+bool quits_the_game(int scene, const std::string& button);
+
 // What a broken or hostile server may answer in place of a reply.
 std::vector<std::optional<std::string>> hostile_replies();
 

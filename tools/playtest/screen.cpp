@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <algorithm>
+#include <map>
 
 #include "base/text.h"
 #include "engine/detail/items.h"
@@ -118,14 +119,20 @@ QPointF Screen::reach(QQuickItem& button) const {
 
 std::vector<std::string> Screen::buttons() const {
     stage_.lay_out();
-    std::vector<engine::detail::TapArea*> shown;
+    std::vector<QQuickItem*> shown;
     collect_visible(root(), shown);
+    // Most names are unique on screen already, which saves a search for each.
+    std::map<QString, int> shown_names;
+    for (const QQuickItem* item : shown) ++shown_names[item->objectName()];
     std::vector<std::string> names;
     for (QQuickItem* button : shown) {
+        if (!qobject_cast<engine::detail::TapArea*>(button)) continue;
         const Scrolling scrolling(*button);
         const bool reached = taker_at(root(), centre_of(*button)) == button;
         scrolling.undo();
-        if (reached) names.push_back(unique_name(button));
+        if (!reached) continue;
+        const bool unique = !button->objectName().isEmpty() && shown_names[button->objectName()] == 1;
+        names.push_back(unique ? name_of(button) : unique_name(button));
     }
     return names;
 }

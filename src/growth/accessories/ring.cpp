@@ -56,9 +56,7 @@ std::string plain_line(int step, std::int64_t value) {
 
 // A ticket goes before diamonds.
 bool pay(int step) {
-    if (keys::chowor_num6_ticket.get() < 1) return wallet::spend_diamonds(ring_price(step));
-    keys::chowor_num6_ticket.add(-1);
-    return true;
+    return wallet::spend(keys::chowor_num6_ticket, 1) || wallet::spend_diamonds(ring_price(step));
 }
 
 // Stores the result, or with `keep_better` the better of it and the present value.

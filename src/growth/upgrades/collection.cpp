@@ -47,8 +47,7 @@ void TabControler3::show_page(int page) {
 }
 
 void TabControler3::refuse(std::string_view message) const {
-    core::play_alert_sound();
-    alert_.show(message);
+    alert_.refuse(message);
     buttonClick::bc->alertWindow_isOpened = true;
 }
 

@@ -108,8 +108,7 @@ void GameUpgradeTab1::show_notice(std::string_view message) const {
 
 void GameUpgradeTab1::offer_shop(Lack lack, std::string_view question) {
     nowLeck = lack;
-    core::play_alert_sound();
-    prompt_.show(question);
+    prompt_.refuse(question);
     buttonClick::bc->alertWindow_isOpened = true;
 }
 

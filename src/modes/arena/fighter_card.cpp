@@ -48,7 +48,7 @@ void FighterCard::show_standing(int degree, int points) const {
 void FighterCard::show_dragons(const Dragons& dragons) const {
     const int kind = dragons.highest_kind();
     // A full first dragon gives way to the next.
-    const int most = player::dragons[0].cap - (kind > 0 ? 1 : 0);
+    const int most = player::dragon_cap(1) - (kind > 0 ? 1 : 0);
     first_egg_mark.set_visible(dragons(1) >= 1 && dragons(1) <= most);
     first_egg_mark.set_name(fmt::format("egg_mark_{}[{}]", side_, dragons(1) - 1));
     first_egg_mark.set("count", dragons(1));

@@ -134,8 +134,7 @@ void pvp_infoButton::go_home() const {
 }
 
 void pvp_infoButton::refuse(std::string_view message) const {
-    core::play_alert_sound();
-    alert_.show(message);
+    alert_.refuse(message);
 }
 
 engine::Routine pvp_infoButton::Rank_pvp_select() {

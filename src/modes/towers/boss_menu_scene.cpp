@@ -140,8 +140,7 @@ void bossMenuScene::enter_floor(int floor) {
 }
 
 void bossMenuScene::refuse(std::string_view text) const {
-    core::play_alert_sound();
-    widget("txt_message_ok").set_text(text);
+    core::refuse(widget("txt_message_ok"), text);
     window_message.show();
 }
 
@@ -179,8 +178,7 @@ void top_mission_con::enter(const PeriodTower& tower) const {
 }
 
 void top_mission_con::show_alert(std::string_view text) const {
-    core::play_alert_sound();
-    win_alert.child("win_alert_txt").set_text(text);
+    core::refuse(win_alert.child("win_alert_txt"), text);
     win_alert.show();
 }
 

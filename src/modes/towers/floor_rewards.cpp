@@ -42,7 +42,7 @@ const FloorReward& claim_reward(int floor) {
 // False if the first two dragons are both full.
 bool raise_a_dragon() {
     for (const int dragon : {1, 2}) {
-        if (keys::pet1_cnt(dragon).get() >= player::dragons.at(dragon - 1).cap) continue;
+        if (keys::pet1_cnt(dragon).get() >= player::dragon_cap(dragon)) continue;
         keys::pet1_cnt(dragon).add(1);
         return true;
     }

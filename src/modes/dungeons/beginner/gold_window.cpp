@@ -45,7 +45,8 @@ void GoldWindow::open() {
 void GoldWindow::enter() {
     if (keys::cho_dun1_autoChk.get() > most_auto_clicks) return widget("win_automouse_ban").show();
     if (gold_tickets.get() < 1) {
-        return refuse(txt_win_dun1_explain, "골드던전 입장권이 부족합니다.\n 동영상광고를 시청하여 티켓을 수령하세요.");
+        return core::refuse(txt_win_dun1_explain,
+                            "골드던전 입장권이 부족합니다.\n 동영상광고를 시청하여 티켓을 수령하세요.");
     }
     gold_tickets.add(-1);
     core::play_button_sound();
@@ -63,9 +64,9 @@ void GoldWindow::gamePassOkBt() {
 }
 
 void GoldWindow::gamePass_getOkBt() {
-    if (gold_tickets.get() < 1) return refuse(txt_dun1_pass_result, "골드던전 입장권이 부족합니다.");
+    if (gold_tickets.get() < 1) return core::refuse(txt_dun1_pass_result, "골드던전 입장권이 부족합니다.");
     const Haul best = best_run();
-    if (best == Haul{}) return refuse(txt_dun1_pass_result, "기록이 없습니다. 골드 던전을 먼저 플레이하세요.");
+    if (best == Haul{}) return core::refuse(txt_dun1_pass_result, "기록이 없습니다. 골드 던전을 먼저 플레이하세요.");
     gold_tickets.add(-1);
     core::play_button_sound();
     pay(best);

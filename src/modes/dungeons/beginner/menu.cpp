@@ -45,7 +45,7 @@ void dungen2_menu_con::open_gold_dungeon(GoldWindow& gold) {
 }
 
 void dungen2_menu_con::system_alert_open(std::string_view text) {
-    refuse(widget("txt_sys_alert"), text);
+    core::refuse(widget("txt_sys_alert"), text);
     win_sys_alert.show();
 }
 

@@ -77,7 +77,7 @@ void RoadWindow::open() {
 }
 
 void RoadWindow::enter() {
-    if (const auto refusal = road_refusal()) return refuse(txt_win_dun4_explain, *refusal);
+    if (const auto refusal = road_refusal()) return core::refuse(txt_win_dun4_explain, *refusal);
     if (keys::cho_dun4_time.get() == 0) spend_road_ticket();
     core::play_button_sound();
     engine::load_scene(core::scenes::beginners_road);

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "core/sound_manager.h"
 #include "core/window_buttons.h"
 
 namespace beginner {
@@ -17,11 +16,6 @@ void wire_window(engine::Controller& owner, std::string_view window, std::string
     const engine::Widget target = owner.widget(window);
     if (!opener.empty()) core::opens(owner.widget(opener), target);
     core::closes(owner.widget(closer), target);
-}
-
-void refuse(const engine::Widget& label, std::string_view reason) {
-    core::play_alert_sound();
-    label.set_text(reason);
 }
 
 std::string clock_text(int seconds) {

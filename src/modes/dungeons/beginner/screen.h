@@ -16,9 +16,6 @@ void show_count(engine::Controller& owner, std::string_view label, std::string_v
 // Two of the owner's buttons show and hide its window, each with the button sound. `opener` may be empty.
 void wire_window(engine::Controller& owner, std::string_view window, std::string_view opener, std::string_view closer);
 
-// The alert sound, and the reason in the label.
-void refuse(const engine::Widget& label, std::string_view reason);
-
 // 425 is "07:05".
 std::string clock_text(int seconds);
 

@@ -10,7 +10,7 @@ Button {
     property alias title: title.text
     property alias hint: hint.text
 
-    y: 170
+    y: 190
     width: 320
     height: 320
 

@@ -8,8 +8,9 @@ Item {
     anchors.fill: parent
     z: Theme.zHud
 
+    // Under the banner's corner.
     Label {
-        y: 10
+        y: 92
         width: parent.width
         height: 76
         size: 60
@@ -28,7 +29,7 @@ Item {
             Panel {
                 objectName: "bt_dun" + (index + 1) + "_modeSel_effect"
                 x: -14
-                y: 156
+                y: 176
                 width: 348
                 height: 440
                 radius: 26
@@ -46,7 +47,7 @@ Item {
             }
             Button {
                 objectName: "bt_dun" + (index + 1) + "_sub1"
-                y: 504
+                y: 524
                 width: 154
                 height: 76
                 visible: false
@@ -56,7 +57,7 @@ Item {
             Button {
                 objectName: "bt_dun" + (index + 1) + "_sub2"
                 x: 166
-                y: 504
+                y: 524
                 width: 154
                 height: 76
                 visible: false

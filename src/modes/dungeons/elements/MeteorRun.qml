@@ -10,9 +10,10 @@ ElementLook {
 
     z: Theme.zHud
 
+    // The top left corner is left to the banner.
     Panel {
         x: 16
-        y: 14
+        y: 96
         width: 250
         height: 92
         radius: 22
@@ -36,16 +37,16 @@ ElementLook {
     }
     Bar {
         objectName: "enery_Bar"
-        x: 340
+        x: 612
         y: 18
-        width: 600
+        width: 410
         height: 42
         size: 24
         fillColor: Theme.buy
         textName: "txt_my_hp"
     }
     CurrencyLabel {
-        x: 575
+        x: 752
         y: 68
         width: 130
         height: 60

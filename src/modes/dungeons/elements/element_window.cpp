@@ -71,8 +71,7 @@ void ElementWindow::show_result(std::string_view text) const {
 
 bool ElementWindow::refused(const Refusal& refusal, const engine::Widget& label) {
     if (!refusal) return false;
-    core::play_alert_sound();
-    label.set_text(*refusal);
+    core::refuse(label, *refusal);
     return true;
 }
 

@@ -210,8 +210,7 @@ bool MeteorRun::buy_run(bool with_boss_stones) {
     if (running_) return false;
     if (const auto refusal =
             with_boss_stones ? boss_refusal(element(), Asker::result_window) : ticket_refusal(element())) {
-        core::play_alert_sound();
-        txt_status.set_text(*refusal);
+        core::refuse(txt_status, *refusal);
         return false;
     }
     core::play_button_sound();

@@ -55,7 +55,7 @@ Boss dun3_mon(int index) {
 
 Boss boss_of(int index) {
     const Boss boss = dun3_mon(index);
-    const int dragon5 = std::min(keys::pet1_cnt(5).get(), player::dragons[5 - 1].cap);
+    const int dragon5 = std::min(keys::pet1_cnt(5).get(), player::dragon_cap(5));
     return {.hp = combat::hp_after_dragon5(boss.hp, dragon5), .def = boss.def};
 }
 

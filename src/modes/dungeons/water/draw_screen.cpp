@@ -107,9 +107,8 @@ void dun3_garchar_con::garcharBt(int kind, BatchSize size) {
     const Currency money = currency(kind);
     txt_result.set_text("");
     if (money.stock.get() < money.cost(size)) {
-        core::play_alert_sound();
         closeWindow_dun3_garchar2();
-        return txt_result.set_text(fmt::format("{} ({}회 뽑기)", money.lacking, size.draws));
+        return core::refuse(txt_result, fmt::format("{} ({}회 뽑기)", money.lacking, size.draws));
     }
     if (isGarchar_now()) return;
 

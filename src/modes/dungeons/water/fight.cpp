@@ -98,10 +98,7 @@ void dun3_system::show_result(std::string_view outcome, int stones, int draw_tic
 
 void dun3_system::click_bt_retry() {
     const auto tickets = keys::dungeon_ticket(element);
-    if (tickets.get() < 1) {
-        core::play_alert_sound();
-        return widget("txt_box_message").set_text("물의 던전 입장권이 부족합니다.");
-    }
+    if (tickets.get() < 1) return core::refuse(widget("txt_box_message"), "물의 던전 입장권이 부족합니다.");
     core::play_button_sound();
     if (boss_.isalive()) return;
     tickets.add(-1);
