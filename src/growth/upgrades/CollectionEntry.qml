@@ -11,7 +11,8 @@ Card {
     property int look: index
     property bool unlocked: false
     property bool equipped: false
-    // Whether it is scrolled into view. Drawing all the pictures at the first opening would stall it.
+    // Whether it is scrolled into view. Drawing every picture and title at the first opening would stall it; the
+    // buttons all read alike and are drawn once.
     property bool inView: true
     property alias title: titleLabel.text
     property alias effect: effectLabel.text
@@ -28,6 +29,7 @@ Card {
         width: 112
         height: 112
         radius: 12
+        visible: entry.inView
         color: entry.unlocked ? Theme.button : Theme.disabled
 
         Picture {
@@ -37,7 +39,6 @@ Card {
 
             objectName: "bt_window1_equip_tab" + entry.tab + "_icon[" + entry.look + "]"
             anchors.centerIn: parent
-            visible: entry.inView
             width: turned ? 120 : 100
             height: turned ? 60 : 100
             rotation: turned ? -43.338 : 0
@@ -47,6 +48,7 @@ Card {
     Heading {
         id: titleLabel
         objectName: "txt_title_tab" + entry.tab + "_text[" + entry.look + "]"
+        visible: entry.inView
         x: 130
         y: 14
         width: 232
@@ -57,6 +59,7 @@ Card {
     Body {
         id: effectLabel
         objectName: "txt_attr_tab" + entry.tab + "_text[" + entry.look + "]"
+        visible: entry.inView
         x: 130
         y: 72
         width: 128

@@ -74,6 +74,7 @@ Item {
                 }
             }
             ScrollList {
+                id: arrows
                 objectName: "arrow_list"
                 anchors.fill: parent
                 anchors.topMargin: 66
@@ -88,6 +89,7 @@ Item {
                         model: 0
                         CollectionEntry {
                             tab: 2
+                            inView: Math.floor(index / 3) * (height + 8) < arrows.contentY + arrows.height
                         }
                     }
                 }

@@ -7,10 +7,11 @@ Item {
     anchors.fill: parent
     z: Theme.zHud
 
+    // The top left corner is left to the banner.
     Panel {
-        x: 340
+        x: 606
         y: 12
-        width: 600
+        width: 456
         height: 136
         radius: 22
         color: Theme.glass
@@ -27,7 +28,7 @@ Item {
             objectName: "obj_monster_hp"
             x: 20
             y: 52
-            width: 560
+            width: 416
             height: 38
             size: 22
             fillColor: Theme.close
@@ -37,7 +38,7 @@ Item {
             objectName: "obj_monster_time"
             x: 20
             y: 96
-            width: 560
+            width: 416
             fillColor: Theme.sky
             textName: "txt_monster_time"
         }
@@ -51,7 +52,7 @@ Item {
 
         CurrencyLabel {
             x: 14
-            y: 12 + index * 54
+            y: 96 + index * 54
             width: 230
             textName: modelData[0]
             source: modelData[1]

@@ -30,7 +30,11 @@ dun3_system::dun3_system(engine::Widget root, combat::Shooter& shooter, getDamag
     : Controller(root), shooter_(shooter), boss_(boss) {
     on_click(bt_retry, &dun3_system::click_bt_retry);
     on_click(bt_auto, &dun3_system::autoButtonClick);
-    on_click(bt_menu, [] { engine::load_scene(core::scenes::element_dungeon_menu); });
+    // The menu's music was stopped on the way in.
+    on_click(bt_menu, [] {
+        engine::load_scene(core::scenes::element_dungeon_menu);
+        core::SoundManager::PlaySound(core::hub_music);
+    });
     boss.killed.connect(lifetime(), [this] { result_win(); });
 }
 

@@ -1,4 +1,5 @@
 #include "core/scenes.h"
+#include "core/sound_manager.h"
 #include "modes/dungeons/water/bosses.h"
 #include "support/scene_test.h"
 
@@ -54,7 +55,10 @@ TEST_F(WaterFight, ANewHeroWinsTheFirstStageIsPaidOnceAndLeaves) {
     expect_tidy_screen();
 
     game->wait(15);
-    tap({"bt_menu", "openWindow_dun3"});
+    game->sounds();
+    tap({"bt_menu"});
+    EXPECT_THAT(game->sounds(), testing::Contains(core::hub_music));
+    tap({"openWindow_dun3"});
     EXPECT_EQ(game->text("txt_dun3_stone"), "물의 제련석 : " + std::to_string(stones) + "개");
     EXPECT_EQ(game->text("txt_dun3_ticket"), "물의던전 티켓 : 99장");
 }
