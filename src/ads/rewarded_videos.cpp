@@ -102,6 +102,13 @@ void admob_video::hide_questions(Placement placement) const {
     }
 }
 
+void admob_video::tell(Placement placement, const VideoOffer& owner, std::string_view text) const {
+    for (const Owner& offer : offers_.at(placement)) {
+        if (offer && offer.get() != &owner) offer->win_alert_message1.hide();
+    }
+    owner.tell(text);
+}
+
 void admob_video::RequestRewardBasedVideo() {
     rewardBasedVideo.load(Format::video, {services::settings().video_unit, services::settings().test_device});
 }
@@ -111,7 +118,7 @@ void admob_video::ShowVideo(Placement placement) {
     if (!rule_of(placement) || !owner || check_.running() || on_screen_) return;
     const bool for_skill = placement == Placement::dungeon_skill;
     if (for_skill && !run_is_playing()) return hide_questions(placement);
-    if (!core::online()) return owner->tell(offline_text);
+    if (!core::online()) return tell(placement, *owner.get(), offline_text);
     if (!for_skill) {
         check_ = chk_date(placement, owner);
         return;
@@ -137,7 +144,7 @@ engine::Routine admob_video::chk_date(Placement placement, Owner owner) {
         co_return;
     }
     const auto refusal = rule.count && !for_ticket ? free_gems_refusal(*rule.count) : std::nullopt;
-    refusal ? owner->tell(*refusal) : show(placement, *owner.get());
+    refusal ? tell(placement, *owner.get(), *refusal) : show(placement, *owner.get());
 }
 
 engine::Routine admob_video::chkTicket(Owner owner) {
@@ -178,7 +185,7 @@ void admob_video::dun_cho1_showvideo_list(int idx) {
 void admob_video::show(Placement placement, const VideoOffer& owner) {
     const PlacementRule& rule = *rule_of(placement);
     if (!rewardBasedVideo.is_loaded(Format::video)) {
-        owner.tell(rule.not_ready);
+        tell(placement, owner, rule.not_ready);
         return RequestRewardBasedVideo();
     }
     if (rule.hub_button != 0) keys::menu_scene_rwd.set(rule.hub_button);

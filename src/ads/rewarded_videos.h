@@ -34,6 +34,8 @@ private:
     void start() override;
     Owner owner_of(Placement placement) const;
     void hide_questions(Placement placement) const;
+    // Closes the questions of the placement's other offers first, which would cover the owner's alert.
+    void tell(Placement placement, const VideoOffer& owner, std::string_view text) const;
     void RequestRewardBasedVideo();
 
     engine::Routine chk_date(Placement placement, Owner owner);

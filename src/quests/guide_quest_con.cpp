@@ -37,6 +37,8 @@ void guide_quest_con::setGuide() {
     const Quest* paying = number == std::ssize(chain()) + 1 ? &chain().back() : quest;
     std::vector<std::string> labels = paying ? paying->reward.labels() : std::vector<std::string>();
     labels.resize(obj_rwd.size());
+    // The first slot holds gold or gold bars.
+    obj_rwd.front().set_image(paying && paying->reward.bars > 0 ? "goods/gold_bar" : "emoji/money-bag");
     for (std::size_t slot = 0; slot < labels.size(); ++slot) {
         txt_rwd[slot].set_text(labels[slot]);
         obj_rwd[slot].set_visible(!labels[slot].empty());

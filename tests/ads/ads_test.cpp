@@ -103,6 +103,10 @@ TEST_F(Ads, TheFifthButtonSharesTheRewardAndTheCoolDownOfTheFourth) {
     watch_video();
     EXPECT_FALSE(game->visible("win_alert_message1"));
     EXPECT_EQ(dismiss(), "무료 보석 10000개를 획득하셨습니다.");
+    // The refusal is told in the fourth's alert, which the fifth's question must not cover.
+    ask_for("5");
+    EXPECT_FALSE(game->visible("video_rwd5/win_alert_message1"));
+    EXPECT_TRUE(dismiss().starts_with("5분에 한번 시청 가능합니다."));
 
     tap({"videoBtCon(1)"});
     keys::rwd_dia2_showTime.set("2031/01/01 12:00:00");
