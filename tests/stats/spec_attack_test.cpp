@@ -70,6 +70,14 @@ TEST_F(Stats, HpAndDefence) {
     keys::dungeon1_dragon2_step.set(6);
     EXPECT_EQ(dunDra1HP(), 0);
 
+    // The armour's HP is held to the int range; what the relics, job step and bonuses make of it is not.
+    own(C, 5, 0);
+    own(U, 4, 0);
+    own(C, 3, 0);
+    keys::quorvel_HP_max.set(1e12f);
+    EXPECT_EQ(spec_hp1(), 3'221'225'470);
+    EXPECT_EQ(total_hp(), BigInt(3'221'225'470) * 5 / 2 * 300 / 100 * 130 / 100);
+
     own(U, 8, 0);
     keys::quorvel_def_max.set(5000);
     own(C, 6, 2);

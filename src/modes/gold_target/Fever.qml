@@ -85,7 +85,8 @@ Item {
     Item {
         objectName: "fiverTime_Img"
         x: 360
-        y: 250
+        // Clear of the potions' notes, which show as the fever begins.
+        y: Math.max(250, fever.rowY + 170)
         visible: false
 
         Repeater {
