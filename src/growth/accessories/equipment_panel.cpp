@@ -34,8 +34,9 @@ void EquipmentPanel::setEquipment() {
         widget(fmt::format("slot{}", piece)).set("pieceName", piece_name(piece));
         widget(fmt::format("cur_pvp_equip_txt_{}", piece)).set_text(panel_text(piece));
         const engine::Widget picture = widget(fmt::format("cur_pvp_equip{}", piece));
+        // A necklace or ring looks its best from the first level; until then it is missing like the rest.
         const bool accessory = piece >= piece::necklace;
-        const int tier = accessory ? top_equipment_tier : equipment_tier(piece);
+        const int tier = !accessory ? equipment_tier(piece) : equipment_level(piece) > 0 ? top_equipment_tier : 0;
         picture.set_image(equipment::piece_image(piece, tier));
         picture.set_color(tier == 0 ? engine::Color{0, 0, 0, 0} : engine::Color{});
     }
