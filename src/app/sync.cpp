@@ -13,6 +13,7 @@ void assemble_sync(engine::Runtime& game) {
         auto& restore = scene.add<backup::Restore>(scene.mount("sync/RestoreWindow.qml"));
         hub.chk_package_date.connect([&hub] { backup::chk_package_date(hub); });
         hub.isLoad.connect([&restore] { restore.isLoad(); });
+        hub.holds_back_key = [&restore] { return restore.showing(); };
         hub.userTracking.connect(backup::userTracking);
     });
     game.add_to_scene(core::scenes::play, [](engine::Scene& scene) {

@@ -80,7 +80,8 @@ void MenuScene::start() {
 }
 
 void MenuScene::update() {
-    if (engine::input().back_pressed()) window_popup_exit.set_visible(!window_popup_exit.visible());
+    if (engine::input().back_pressed() && !holds_back_key())
+        window_popup_exit.set_visible(!window_popup_exit.visible());
 }
 
 void MenuScene::refuse_offline(bool) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/mode_menu.h"
 
 namespace core {
@@ -14,6 +16,8 @@ public:
     engine::Signal<> chk_package_date;
     engine::Signal<> chk_date;
     engine::Signal<> isLoad;
+    // Whether a window of another feature is up that the exit pop-up must not slip under; the back key then waits.
+    std::function<bool()> holds_back_key = [] { return false; };
 
     void alert_power();
 

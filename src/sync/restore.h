@@ -11,6 +11,8 @@ public:
     explicit Restore(engine::Widget root);
 
     engine::Routine isLoad();
+    // From the first request of a restore until its end is acknowledged.
+    bool showing() const { return win_dataLoading.visible(); }
 
 private:
     engine::Routine load_data(std::string loadID);

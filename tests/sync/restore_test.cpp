@@ -160,6 +160,21 @@ TEST_F(Backup, ABadReplyAtAnyStepWritesNothingSaysSoAndIsTriedAgainLater) {
     EXPECT_EQ(keys::intNowLv(3).get(), 1) << "a level is never served as 0";
 }
 
+TEST_F(Backup, TheBackKeyWaitsUntilTheRestoreIsAcknowledged) {
+    enter_hub();
+    game->server().command({"restore", "궁수"});
+    game->reply(std::string(backup::restore_endpoint(3)), std::nullopt);
+    game->load(core::scenes::hub);
+    game->step(2);
+    ASSERT_TRUE(game->visible("win_dataLoading"));
+    game->back();
+    EXPECT_FALSE(game->visible("window_popup_exit")) << "it would lie under the restore";
+    game->step(5);
+    tap({"bt_dataLoading"});
+    game->back();
+    EXPECT_TRUE(game->visible("window_popup_exit"));
+}
+
 TEST_F(Backup, NobodyElseIsServedARestore) {
     enter_hub();
     game->server().command({"restore", "궁수"});
