@@ -239,6 +239,27 @@ TEST_F(GoldDungeon, TenVideosADayPayATicketEach) {
     EXPECT_EQ(game->text("txt_dun1_video_cnt"), "(오늘 수령횟수 0/10)");
 }
 
+// The request reports the fire stones, and only a plain "true" or "false" takes the button away.
+TEST_F(GoldDungeon, TheFreeTicketButtonStaysForAReplyThatSaysNeither) {
+    gold_package.set(1);
+    keys::dungeon_stone(1).set(250);
+    open_window();
+    game->requests();
+    const auto claim = [this](const std::optional<std::string>& reply) {
+        game->reply("quorvel_chk_cho_dun1_ticket_get2.php", reply);
+        tap({"bt_get_ticket"});
+        const std::string said = game->text("txt_ticket");
+        tap({"close_win"});
+        return std::pair(said, game->visible("bt_get_ticket"));
+    };
+    EXPECT_EQ(claim("True"), std::pair(std::string("티켓을 수령할 수 없습니다."), true));
+    EXPECT_EQ(claim("true\n"), std::pair(std::string("티켓을 수령할 수 없습니다."), true));
+    EXPECT_EQ(claim(std::nullopt), std::pair(std::string("티켓을 수령할 수 없습니다."), true));
+    EXPECT_THAT(game->requests(), testing::Contains(HasSubstr("ticket_cnt=250&")));
+    EXPECT_EQ(claim("false"), std::pair(std::string("오늘의 티켓은 이미 수령하였습니다."), false));
+    EXPECT_EQ(gold_tickets.get(), 1);
+}
+
 TEST_F(GoldDungeon, ThePackageBringsDailyTicketsAndAPassThatNeedsARecord) {
     open_window();
     tap({"gamePass", "gamePassOkBt"});
