@@ -17,7 +17,11 @@ void assemble_upgrades(engine::Runtime& game) {
         core::buttonClick::bc->add_window(1, window1);
 
         const engine::Widget window3 = scene.mount("growth/upgrades/CollectionWindow.qml");
-        scene.add<GameCollectionTab1>(window3, scene.add<TabControler3>(window3));
+        const auto& book = scene.add<TabControler3>(window3);
+        for (const auto& [tab, kind] : {std::pair{"window_tab1", GameCollectionTab1::Kind::passives},
+                                        std::pair{"window_tab2", GameCollectionTab1::Kind::arrows}}) {
+            scene.add<GameCollectionTab1>(window3.child(tab), kind, book);
+        }
         core::buttonClick::bc->add_window(3, window3);
 
         scene.add<quorvel_incre>(scene.mount("growth/upgrades/PromotionWindow.qml"));

@@ -75,7 +75,9 @@ void GameCollectionTab1::awake() {
                                     passive_title, gold_target::passive_effect_image};
     static constexpr Shelf arrows{player::growth_item::arrow, keys::allow_Lv, keys::allow_equip, arrow_title,
                                   gold_target::arrow_effect_image};
-    setCollection(passives, widget("passive_entries"), gold_target::passive_count, [] { return 0; });
+    if (kind_ == Kind::passives) {
+        return setCollection(passives, widget("passive_entries"), gold_target::passive_count, [] { return 0; });
+    }
     setCollection(arrows, widget("arrow_entries"), TabControler3::looks_per_page,
                   [this] { return (frame_.page() - 1) * TabControler3::looks_per_page; });
 }

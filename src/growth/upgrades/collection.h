@@ -27,10 +27,14 @@ private:
     int page_ = 1;
 };
 
-// The collection book: the passive and arrow looks that the levels have unlocked, and which of them the hero wears.
+// A tab of the collection book: the passive or the arrow looks that the levels have unlocked, and which of them the
+// hero wears. It makes its entries when it is first shown, so that the book opens with one tab's worth.
 class GameCollectionTab1 : public engine::Controller {
 public:
-    GameCollectionTab1(engine::Widget window, const TabControler3& frame) : Controller(window), frame_(frame) {}
+    enum class Kind { passives, arrows };
+
+    GameCollectionTab1(engine::Widget tab, Kind kind, const TabControler3& frame)
+        : Controller(tab), kind_(kind), frame_(frame) {}
 
 private:
     struct Shelf;
@@ -39,6 +43,7 @@ private:
     // Makes `count` entries that show the shelf's looks from the index that `first` gives.
     void setCollection(const Shelf& shelf, const engine::Widget& repeater, int count, std::function<int()> first);
 
+    Kind kind_;
     const TabControler3& frame_;
 };
 
