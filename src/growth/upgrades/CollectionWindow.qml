@@ -46,10 +46,19 @@ Item {
                 columns: 3
                 spacing: 8
 
+                // The rows in view come at once, and the rest a step later.
                 Repeater {
+                    id: first
                     objectName: "passive_entries"
                     model: 0
                     CollectionEntry { inView: Math.floor(index / 3) * (height + 8) < passives.contentY + passives.height }
+                }
+                Repeater {
+                    objectName: "passive_entries_later"
+                    model: 0
+                    CollectionEntry {
+                        inView: Math.floor((first.count + index) / 3) * (height + 8) < passives.contentY + passives.height
+                    }
                 }
             }
         }

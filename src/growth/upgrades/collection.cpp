@@ -76,7 +76,13 @@ void GameCollectionTab1::awake() {
     static constexpr Shelf arrows{player::growth_item::arrow, keys::allow_Lv, keys::allow_equip, arrow_title,
                                   gold_target::arrow_effect_image};
     if (kind_ == Kind::passives) {
-        return setCollection(passives, widget("passive_entries"), gold_target::passive_count, [] { return 0; });
+        // Four rows fill the view. The others are made a step later, so that the book opens at once.
+        static constexpr int in_view = 12;
+        setCollection(passives, widget("passive_entries"), in_view, [] { return 0; });
+        return after(0, [this] {
+            setCollection(passives, widget("passive_entries_later"), gold_target::passive_count - in_view,
+                          [] { return in_view; });
+        });
     }
     setCollection(arrows, widget("arrow_entries"), TabControler3::looks_per_page,
                   [this] { return (frame_.page() - 1) * TabControler3::looks_per_page; });
