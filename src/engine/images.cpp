@@ -1,17 +1,18 @@
 #include "engine/images.h"
 
 #include <QBuffer>
-#include <QCache>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <map>
+#include <mutex>
 
 #include "base/text.h"
 #include "engine/detail/data_folder.h"
 #include "engine/detail/image_cache.h"
+#include "engine/detail/shared_cache.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -25,9 +26,12 @@ struct Drawing {
     QSizeF size;
 };
 
+// Entries stay where they are once made, and are replaced only while no other thread rasterises, so a reference
+// to one may be kept.
 std::map<std::string, Drawing, std::less<>> drawings;
+std::mutex drawings_mutex;
 constexpr int raster_budget = 40 << 20;
-QCache<QString, QImage> rasters(raster_budget);
+detail::SharedCache<QImage> rasters(raster_budget);
 
 QByteArray fill_blanks(const QByteArray& svg, std::string_view query) {
     static const QRegularExpression blank(R"(\{(\w+)(?::([^}]*))?\})");
@@ -56,6 +60,7 @@ QSizeF declared_size(const QByteArray& svg) {
 }
 
 const Drawing& drawing_of(std::string_view name) {
+    const std::scoped_lock lock(drawings_mutex);
     if (const auto known = drawings.find(name); known != drawings.end()) return known->second;
     const auto mark = std::min(name.find('?'), name.size());
     Drawing drawing;
@@ -107,10 +112,11 @@ bool apply_tint(QImage& image, const QColor& tint) {
 }  // namespace
 
 std::string define_image(std::string name, const std::function<Collage()>& make) {
-    if (drawings.contains(name)) return name;
+    if (const std::scoped_lock lock(drawings_mutex); drawings.contains(name)) return name;
     Collage collage = make();
     for (const Collage::Piece& piece : collage.pieces) detail::check_image(piece.image);
     const QSizeF size(collage.size.x, collage.size.y);
+    const std::scoped_lock lock(drawings_mutex);
     drawings[name] = {.collage = std::move(collage), .size = size};
     return name;
 }
@@ -124,6 +130,7 @@ bool define_image_from_file(const std::string& name, std::string_view bytes) {
     if (reader.size().width() > longest_side || reader.size().height() > longest_side) return false;
     const QImage bitmap = reader.read();
     if (bitmap.isNull()) return false;
+    const std::scoped_lock lock(drawings_mutex);
     if (drawings.contains(name)) rasters.clear();
     drawings[name] = {.bitmap = bitmap, .size = bitmap.size()};
     return true;
@@ -148,7 +155,7 @@ QImage render_image(std::string_view name, QSize pixels, const QColor& tint) {
     const Drawing& drawing = drawing_of(name);
     if (drawing.size.isEmpty() || pixels.isEmpty()) return {};
     const QString key = to_qt(fmt::format("{} {}x{} {}", name, pixels.width(), pixels.height(), tint.rgba()));
-    if (const QImage* cached = rasters.object(key)) return *cached;
+    if (const auto cached = rasters.find(key)) return *cached;
 
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -160,7 +167,7 @@ QImage render_image(std::string_view name, QSize pixels, const QColor& tint) {
     }
     // An opaque picture, such as a background, is copied where others are blended.
     if (apply_tint(image, tint)) image.reinterpretAsFormat(QImage::Format_RGB32);
-    rasters.insert(key, new QImage(image), image.sizeInBytes());
+    rasters.insert(key, image, image.sizeInBytes());
     return image;
 }
 

@@ -8,6 +8,8 @@
 #include <QQuickRenderControl>
 #include <QQuickRenderTarget>
 #include <QQuickWindow>
+#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <csignal>
 
@@ -61,6 +63,11 @@ public:
           canvas(make_layer(window->contentItem())),
           scene_layer(make_layer(canvas)),
           overlay_layer(make_layer(canvas)) {
+        helpers.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 3));
+        helpers.setExpiryTimeout(-1);  // their fonts stay loaded
+        connect(
+            window.get(), &QQuickWindow::beforeSynchronizing, this,
+            [this] { detail::RasterItem::rasterise_waiting(helpers); }, Qt::DirectConnection);
         canvas->setClip(true);
         window->setColor(letterbox);
         window->resize(canvas_pixels);
@@ -85,6 +92,7 @@ public:
         if (world && world->take_changed()) world_view->update();
     }
 
+    QThreadPool helpers;  // for rasterising
     std::unique_ptr<QQuickRenderControl> control;
     std::unique_ptr<QQuickWindow> window;
     WorldView* world_view;
@@ -165,7 +173,7 @@ void Stage::prepare_process(Mode mode) {
     if (mode == Mode::headless || (!has_gpu && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
-    // Items rasterise from caches that belong to the main thread.
+    // Sprites and items are rasterised in step with the main thread, which owns what they show.
     qputenv("QSG_RENDER_LOOP", "basic");
 }
 

@@ -315,6 +315,25 @@ TEST_F(Engine, ASyllableThatTheDisplayFontLacksIsStillDrawn) {
     EXPECT_NE(game->draw().copy(0, 0, 120, 30), blank);
 }
 
+// A window's pictures and panels are rasterised side by side when it opens, and each one by one as it is shown.
+TEST_F(Engine, ManyPicturesShownAtOnceLookAsWhenShownOneByOne) {
+    const engine::Widget tiles = scene().widget("tiles");
+    const auto list = scene().widget("tile_list").repeat(24);
+    tiles.show();
+    const QImage at_once = game->draw().copy();
+
+    tiles.hide();
+    for (const engine::Widget& tile : list) tile.hide();
+    tiles.show();
+    game->draw();
+    for (const engine::Widget& tile : list) {
+        tile.show();
+        game->draw();
+    }
+    EXPECT_EQ(game->draw(), at_once);
+    EXPECT_NE(at_once.pixel(90, 90), at_once.pixel(240, 90));
+}
+
 TEST_F(Engine, WhatIsMissingIsAFault) {
     EXPECT_THROW(scene().widget("nothing"), std::runtime_error);
     scene().add_sprite({.image = "nothing"});

@@ -49,6 +49,31 @@ Item {
         y: 500
         source: "emoji/coin"
     }
+    Item {
+        objectName: "tiles"
+        visible: false
+
+        Repeater {
+            objectName: "tile_list"
+            model: 0
+            Panel {
+                objectName: "tile[" + index + "]"
+                x: 20 + index % 8 * 150
+                y: 20 + Math.floor(index / 8) * 150
+                width: 140
+                height: 140
+                color: Qt.hsla(index / 24, 0.7, 0.5, 1)
+                radius: 10 + index
+
+                Picture {
+                    anchors.fill: parent
+                    anchors.margins: index % 5 * 6
+                    source: ["emoji/coin", "emoji/shield", "emoji/star", "emoji/package"][index % 4]
+                    color: index % 3 ? "white" : "#80ff8080"
+                }
+            }
+        }
+    }
     WindowFrame {
         objectName: "window"
         closeName: "close"

@@ -1,11 +1,15 @@
 #include "engine/detail/items.h"
 
-#include <QCache>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSet>
+#include <QThreadPool>
+#include <atomic>
+#include <latch>
 
 #include "engine/detail/image_cache.h"
+#include "engine/detail/shared_cache.h"
 
 namespace engine::detail {
 namespace {
@@ -15,6 +19,12 @@ qreal raster_scale = 1;
 qreal aligned(int alignment, qreal spare) {
     if (alignment & (Qt::AlignLeft | Qt::AlignTop)) return 0;
     return alignment & (Qt::AlignRight | Qt::AlignBottom) ? spare : spare / 2;
+}
+
+// The items that have been invalidated while visible, for rasterise_waiting().
+QSet<RasterItem*>& waiting() {
+    static QSet<RasterItem*> items;
+    return items;
 }
 
 void invalidate_all(QQuickItem* item) {
@@ -41,11 +51,49 @@ RasterItem::RasterItem(QQuickItem* parent) : QQuickItem(parent) {
     connect(this, &RasterItem::changed, this, &RasterItem::invalidate);
 }
 
+RasterItem::~RasterItem() {
+    waiting().remove(this);
+}
+
 void RasterItem::invalidate() {
     stale_ = true;
+    prepared_.reset();
     if (!isVisible()) return;
+    waiting().insert(this);
     polish();
     update();
+}
+
+// A window opening brings a hundred new labels, pictures and panels at once. The helpers take the pictures and
+// panels while this thread sets the texts, and then it helps them.
+void RasterItem::rasterise_waiting(QThreadPool& helpers) {
+    constexpr std::size_t worth_sharing = 4;
+    std::vector<RasterItem*> texts;
+    std::vector<RasterItem*> others;
+    for (RasterItem* item : std::exchange(waiting(), {})) {
+        if (item->stale_ && item->isVisible() && item->window()) (item->any_thread() ? others : texts).push_back(item);
+    }
+    if (others.size() < worth_sharing) return;
+
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < others.size(); i = next++) others[i]->prepare();
+    };
+    const int threads = std::min(helpers.maxThreadCount(), static_cast<int>(others.size() / worth_sharing));
+    std::latch done(threads);
+    for (int i = 0; i < threads; ++i) {
+        helpers.start([&] {
+            work();
+            done.count_down();
+        });
+    }
+    for (RasterItem* text : texts) text->prepare();
+    work();
+    done.wait();
+}
+
+void RasterItem::prepare() {
+    prepared_ = rasterise(raster_scale);
 }
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
@@ -53,7 +101,7 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     delete old;
     if (!isVisible()) return nullptr;
     stale_ = false;
-    const Raster raster = rasterise(raster_scale);
+    const Raster raster = prepared_ ? *std::exchange(prepared_, std::nullopt) : rasterise(raster_scale);
     if (raster.image.isNull()) return nullptr;
 
     QSGImageNode* node = window()->createImageNode();
@@ -133,12 +181,12 @@ RasterItem::Raster Picture::rasterise(qreal scale) const {
 }
 
 RasterItem::Raster Panel::rasterise(qreal scale) const {
-    static QCache<QString, QImage> cache(12 << 20);
+    static SharedCache<QImage> cache(12 << 20);
     const QSize pixels = (size() * scale).toSize();
     if (pixels.isEmpty()) return {};
     const QString key = QString::asprintf("%d %d %x %x %g %g %g %d %g", pixels.width(), pixels.height(), color_.rgba(),
                                           border_color_.rgba(), border_width_, radius_, lip_, sheen_, scale);
-    if (const QImage* cached = cache.object(key)) return {*cached};
+    if (const auto cached = cache.find(key)) return {*cached};
 
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -159,7 +207,7 @@ RasterItem::Raster Panel::rasterise(qreal scale) const {
     if (lip_ > 0) fill(color_.darker(150), border_width_, 0);
     fill(sheen_ ? QBrush(face) : QBrush(color_), border_width_, lip_);
     painter.end();
-    cache.insert(key, new QImage(image), image.sizeInBytes());
+    cache.insert(key, image, image.sizeInBytes());
     return {image};
 }
 

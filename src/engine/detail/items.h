@@ -2,8 +2,11 @@
 
 #include <QImage>
 #include <QQuickItem>
+#include <optional>
 
 #include "engine/detail/rich_text.h"
+
+class QThreadPool;
 
 // The QML module "engine": the few item types from which the kit in src/ui is made.
 namespace engine::detail {
@@ -17,7 +20,11 @@ class RasterItem : public QQuickItem {
     Q_OBJECT
 public:
     explicit RasterItem(QQuickItem* parent = nullptr);
+    ~RasterItem() override;
     void invalidate();
+    // Rasterises the items that are about to be drawn for the first time or anew, with the helpers' threads beside
+    // this one, when there are enough of them that it pays. Called before the scene graph takes the items' images.
+    static void rasterise_waiting(QThreadPool& helpers);
 
 Q_SIGNALS:
     void changed();
@@ -27,14 +34,20 @@ protected:
         QImage image;
         QPointF at;
     };
+    // May run on another thread while the main thread waits, unless any_thread() says no.
     virtual Raster rasterise(qreal scale) const = 0;
+    // Text may not: Qt loads fonts and letters for each thread apart, and the main thread has them ready.
+    virtual bool any_thread() const { return true; }
 
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
+    void prepare();
+
     bool stale_ = true;
+    std::optional<Raster> prepared_;
 };
 
 // Text with colour, size and bold tags. Given a width or height it shrinks to fit; else it takes the size it needs.
@@ -65,6 +78,7 @@ Q_SIGNALS:
 
 protected:
     Raster rasterise(qreal scale) const override;
+    bool any_thread() const override { return false; }
     void updatePolish() override;
 
 private:
