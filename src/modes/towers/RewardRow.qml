@@ -12,6 +12,8 @@ Card {
     property alias floorsWidth: floorsLabel.width
     property alias goldWidth: goldLabel.width
     property bool paid: false
+    // Whether it is scrolled into view: a long list draws only the rows that are seen.
+    property bool inView: true
 
     width: parent ? parent.width : 0
     height: 58
@@ -21,6 +23,7 @@ Card {
         x: 16
         y: 6
         spacing: 8
+        visible: row.inView
 
         Label {
             id: floorsLabel
@@ -51,7 +54,7 @@ Card {
         y: 15
         width: 28
         height: 28
-        visible: row.paid
+        visible: row.paid && row.inView
         source: "emoji/check-mark-button"
     }
 }

@@ -121,6 +121,7 @@ Item {
         dark: true
 
         ScrollList {
+            id: rewardList
             anchors.fill: parent
 
             Repeater {
@@ -128,6 +129,7 @@ Item {
                 model: 0
 
                 RewardRow {
+                    inView: index * (height + rewardList.spacing) < rewardList.contentY + rewardList.height
                     floorsWidth: 260
                     goldWidth: 200
                 }

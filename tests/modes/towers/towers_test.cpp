@@ -142,6 +142,28 @@ TEST_F(Towers, ANewPlayerWinsTheFirstFloorFromTheSideMenu) {
     EXPECT_EQ(game->text("myStage"), "벨코르의 탑 1층");
 }
 
+TEST_F(Towers, TheRewardListWritesARowWhenItIsScrolledIntoView) {
+    enter_menu();
+    tap({"bt_rewardBt"});
+    const auto bands = [this] {
+        std::set<std::string> shown;
+        for (const playtest::Label& label : game->texts()) {
+            if (label.text.ends_with('F')) shown.insert(label.text);
+        }
+        return shown;
+    };
+    const std::set<std::string> first = bands();
+    EXPECT_TRUE(first.contains("벨코르의 탑 1-9F"));
+    EXPECT_FALSE(first.contains("무한의 탑 1100F"));
+    for (int drag = 0; drag < 3; ++drag) {
+        game->press({0, -250});
+        for (float y = -200; y <= 250; y += 50) game->move({0, y});
+        game->release();
+        game->step();
+    }
+    EXPECT_TRUE(bands().contains("무한의 탑 1100F"));
+}
+
 TEST_F(Towers, AQuickRetryAfterATimeOutHasOneChainOfShotsAndHeals) {
     keys::isBuyed_engel.set(1);
     keys::engel_cooltime.set(2);
