@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
-#include <QSet>
 #include <QThreadPool>
 #include <atomic>
 #include <latch>
@@ -21,9 +20,9 @@ qreal aligned(int alignment, qreal spare) {
     return alignment & (Qt::AlignRight | Qt::AlignBottom) ? spare : spare / 2;
 }
 
-// The items that have been invalidated while visible, for rasterise_waiting().
-QSet<RasterItem*>& waiting() {
-    static QSet<RasterItem*> items;
+// The items that have been invalidated while visible, for rasterise_waiting(), in the order of their changes.
+std::vector<RasterItem*>& waiting() {
+    static std::vector<RasterItem*> items;
     return items;
 }
 
@@ -52,16 +51,27 @@ RasterItem::RasterItem(QQuickItem* parent) : QQuickItem(parent) {
 }
 
 RasterItem::~RasterItem() {
-    waiting().remove(this);
+    if (waiting_at_ >= 0) waiting()[waiting_at_] = nullptr;
 }
 
 void RasterItem::invalidate() {
     stale_ = true;
     prepared_.reset();
     if (!isVisible()) return;
-    waiting().insert(this);
+    if (waiting_at_ < 0) wait_for_rasterising();
     polish();
     update();
+}
+
+// Where nothing draws, as in a test that only steps, the list would fill with the places of items long gone.
+void RasterItem::wait_for_rasterising() {
+    std::vector<RasterItem*>& list = waiting();
+    if (list.size() == list.capacity() && list.size() >= 4096) {
+        std::erase(list, nullptr);
+        for (std::size_t i = 0; i < list.size(); ++i) list[i]->waiting_at_ = static_cast<std::ptrdiff_t>(i);
+    }
+    waiting_at_ = std::ssize(list);
+    list.push_back(this);
 }
 
 // A window opening brings a hundred new labels, pictures and panels at once. The helpers take the pictures and
@@ -71,6 +81,8 @@ void RasterItem::rasterise_waiting(QThreadPool& helpers) {
     std::vector<RasterItem*> texts;
     std::vector<RasterItem*> others;
     for (RasterItem* item : std::exchange(waiting(), {})) {
+        if (!item) continue;
+        item->waiting_at_ = -1;
         if (item->stale_ && item->isVisible() && item->window()) (item->any_thread() ? others : texts).push_back(item);
     }
     if (others.size() < worth_sharing) return;

@@ -44,9 +44,11 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
+    void wait_for_rasterising();
     void prepare();
 
     bool stale_ = true;
+    std::ptrdiff_t waiting_at_ = -1;  // in the list of items to rasterise
     std::optional<Raster> prepared_;
 };
 
