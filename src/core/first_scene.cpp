@@ -55,6 +55,7 @@ FirstScene::FirstScene(engine::Widget root) : Controller(root) {
 
 void FirstScene::start() {
     run_start_up();
+    services::device().keep_screen_awake();
     keys::isBgmOn.get() == "true" ? SoundManager::SoundAllOn() : SoundManager::SoundAllMute();
     SoundManager::PlaySound(hub_music);
     widget("txt_version").set_text("Ver " + std::to_string(nowStoreVer));

@@ -1,6 +1,9 @@
 #include "services/device.h"
 
 #include <QCryptographicHash>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QNetworkInformation>
@@ -31,6 +34,11 @@ void LocalDevice::open_link(const std::string& url) {
     if (url.starts_with(store_page)) market_opened(base::unescape(url.substr(store_page.size())));
 }
 
+void LocalDevice::keep_screen_awake() {
+    screen_kept_awake = true;
+    if (hold_screen_saver_) hold_screen_saver_();
+}
+
 void LocalDevice::use_desktop(bool remote_server) {
     for (const QHostAddress& candidate : QNetworkInterface::allAddresses()) {
         if (candidate.isLoopback() || candidate.protocol() != QAbstractSocket::IPv4Protocol) continue;
@@ -42,6 +50,14 @@ void LocalDevice::use_desktop(bool remote_server) {
     device_id = QCryptographicHash::hash(salted, QCryptographicHash::Sha256).toHex().left(16).toStdString();
 
     browser = [](const std::string& url) { QDesktopServices::openUrl(QUrl(QString::fromStdString(url))); };
+    // The desktop's screen saver waits until the game lets go or its connection to the bus ends, when it quits.
+    // Without a session bus or a screen saver on it the call goes nowhere.
+    hold_screen_saver_ = [] {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            "org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver", "Inhibit");
+        call << QGuiApplication::applicationName() << QStringLiteral("게임 중");
+        QDBusConnection::sessionBus().asyncCall(call);
+    };
     if (remote_server && QNetworkInformation::loadDefaultBackend()) {
         has_network_ = [] {
             return QNetworkInformation::instance()->reachability() != QNetworkInformation::Reachability::Disconnected;

@@ -20,6 +20,8 @@ public:
     virtual bool is_installed(const std::string& package) const = 0;
     // An http or https address in the browser, or a store link in the store. Anything else opens nothing.
     virtual void open_link(const std::string& url) = 0;
+    // While the game is open the screen does not go dark.
+    virtual void keep_screen_awake() = 0;
 
     // True when the player leaves for another app, false when they come back.
     engine::Signal<bool> paused;
@@ -40,9 +42,10 @@ public:
     std::string id() const override { return device_id; }
     bool is_installed(const std::string& package) const override { return installed.contains(package); }
     void open_link(const std::string& url) override;
+    void keep_screen_awake() override;
 
-    // Takes the address, the id, the browser and the pauses from this machine. With `remote_server` the machine's
-    // network counts too; the local server is reachable without one.
+    // Takes the address, the id, the browser, the screen saver and the pauses from this machine. With `remote_server`
+    // the machine's network counts too; the local server is reachable without one.
     void use_desktop(bool remote_server);
 
     bool online = true;
@@ -52,11 +55,13 @@ public:
     // The link last asked for, also one that a desktop cannot open, such as a store page.
     std::string last_link;
     std::function<void(const std::string&)> browser;
+    bool screen_kept_awake = false;
     // A store link was opened, for that package.
     engine::Signal<std::string> market_opened;
 
 private:
     std::function<bool()> has_network_;
+    std::function<void()> hold_screen_saver_;
     std::shared_ptr<const void> life_ = std::make_shared<char>();
 };
 

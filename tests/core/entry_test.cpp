@@ -13,7 +13,9 @@ using Title = SceneTest;
 using Registration = SceneTest;
 
 TEST_F(Title, LeadsOnOnlyWhenTheServerAcceptsTheVersion) {
+    EXPECT_FALSE(game->platform().device.screen_kept_awake);
     game->start();
+    EXPECT_TRUE(game->platform().device.screen_kept_awake);
     expect_tidy_screen();
     for (const auto& reply : {std::optional<std::string>(), {""}, {"<html>"}, {"524"}}) {
         game->reply("quorvel_chk_store_version.php", reply);
