@@ -171,11 +171,11 @@ BigInt totalJC(Form form) {
     return totalPassJC(form) + totalAtkJC(form);
 }
 
-BigInt total_hp(Form form) {
+BigInt getQuorvelHP(Form form) {
     return spec_hp3(spec_hp2(spec_hp1(form)));
 }
 
-BigInt total_defence(Form form) {
+BigInt getQuorvelDEF(Form form) {
     return spec_def3(spec_def2(spec_def1(form)));
 }
 
@@ -231,7 +231,8 @@ BigInt opponent_base_attack(int arrow_level, int passive_level, player::Job job,
 
 void isReDataType() {
     constexpr int threshold = 100'000;
-    keys::ReDataType.set(total_hp() >= threshold && total_defence() >= threshold && totalJC() >= threshold ? 1 : 0);
+    keys::ReDataType.set(
+        getQuorvelHP() >= threshold && getQuorvelDEF() >= threshold && getQuorvelATK() >= threshold ? 1 : 0);
 }
 
 }  // namespace stats

@@ -37,8 +37,11 @@ BigInt totalAtkJC(Form form = Form::rd);
 BigInt totalPassJC(Form form = Form::rd);
 // The two together: what an arrow starts from.
 BigInt totalJC(Form form = Form::rd);
-BigInt total_hp(Form form = Form::rd);
-BigInt total_defence(Form form = Form::rd);
+BigInt getQuorvelHP(Form form = Form::rd);
+BigInt getQuorvelDEF(Form form = Form::rd);
+inline BigInt getQuorvelATK() {
+    return totalJC();
+}
 
 // The part of a hit on the hero that is cancelled. It can exceed the hit.
 BigInt spec_def4(const BigInt& hit);

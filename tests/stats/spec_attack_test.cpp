@@ -66,7 +66,7 @@ TEST_F(Stats, HpAndDefence) {
     keys::chowor_num(1).set(200);
     keys::dungeon_effect(1).set(30);
     keys::dungeon_dragon_step(1).set(2);
-    EXPECT_EQ(total_hp(), 13'866'957);
+    EXPECT_EQ(getQuorvelHP(), 13'866'957);
     keys::dungeon1_dragon2_step.set(6);
     EXPECT_EQ(dunDra1HP(), 0);
 
@@ -76,7 +76,7 @@ TEST_F(Stats, HpAndDefence) {
     own(C, 3, 0);
     keys::quorvel_HP_max.set(1e12f);
     EXPECT_EQ(spec_hp1(), 3'221'225'470);
-    EXPECT_EQ(total_hp(), BigInt(3'221'225'470) * 5 / 2 * 300 / 100 * 130 / 100);
+    EXPECT_EQ(getQuorvelHP(), BigInt(3'221'225'470) * 5 / 2 * 300 / 100 * 130 / 100);
 
     own(U, 8, 0);
     keys::quorvel_def_max.set(5000);

@@ -83,7 +83,7 @@ Blow hit_hero(int size, const EnemyInfo& enemy) {
         stats::opponent_base_attack(enemy.allowLv, enemy.quorvelLv, enemy.job, enemy.bow_transcendence) + enemy.attack +
         enemy.pass;
     const int ignored = static_cast<int>(enemy.def_dcre) + combat::defence_ignored(0, enemy.dragons(5));
-    const BigInt defence = combat::pierced_defence(stats::total_defence(arena_form), ignored);
+    const BigInt defence = combat::pierced_defence(stats::getQuorvelDEF(arena_form), ignored);
     const BigInt damage = combat::hit_damage(hit, attack, defence, enemy.bonuses(), own(7));
     return {hit, std::max<BigInt>(damage - stats::spec_def4(damage), 0)};
 }

@@ -11,7 +11,7 @@ namespace arena {
 
 HeroTotals HeroTotals::from_store() {
     constexpr stats::Form form = stats::Form::plain;
-    return {stats::total_hp(form), stats::total_defence(form),
+    return {stats::getQuorvelHP(form), stats::getQuorvelDEF(form),
             stats::spec_attack3(stats::quorvel_stepUp(stats::spec_attack2(form))), stats::totalPassJC(form)};
 }
 

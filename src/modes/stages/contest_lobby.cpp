@@ -50,14 +50,14 @@ void friendMode1::start() {
 
 void friendMode2::start() {
     core::HeroFigure(scene().add_sprite({.at = {0.1f, -0.9f}})).show_frame(0);
-    const engine::BigInt myMaxhp = stats::total_hp();
+    const engine::BigInt myMaxhp = stats::getQuorvelHP();
     widget("txt_myHP_max").set_text(hp_text(myMaxhp, stats::Form::rd));
     keys::getFrimode2.set(1);
     if (!core::online()) return;
     core::Request("allow_frimd2_myrank_insert.php")
         .id()
         .add("fri_mode2_1", myMaxhp.get_str())
-        .add("fri_mode2_2", stats::total_defence().get_str())
+        .add("fri_mode2_2", stats::getQuorvelDEF().get_str())
         .key(myMaxhp.get_str())
         .send();
 }

@@ -38,7 +38,7 @@ gm_pvp_move::gm_pvp_move(engine::Widget root)
 }
 
 void gm_pvp_move::gameStart() {
-    widget("txt_myHP_max").set_text(hp_text(stats::total_hp(stats::Form::plain), stats::Form::plain));
+    widget("txt_myHP_max").set_text(hp_text(stats::getQuorvelHP(stats::Form::plain), stats::Form::plain));
     energy_ = full_energy;
     enery_Bar.set_value(1);
     back_to_start();

@@ -35,7 +35,7 @@ allow_boss::allow_boss(engine::Widget root)
       hero_bow_(scene().add<Shooter>(scene().add_sprite({}), Shooter::Settings{.flight = combat::duel_flight})),
       boss_bow_(scene().add<Shooter>(scene().add_sprite({}), boss_bow())),
       hero_(scene().add<combat::Bowman>(scene().add_sprite({.name = "hero", .at = hero_place}))),
-      angel_(scene().add<combat::Angel>(scene().add_sprite({}), bm_at.enery_Bar, stats::total_hp(),
+      angel_(scene().add<combat::Angel>(scene().add_sprite({}), bm_at.enery_Bar, stats::getQuorvelHP(),
                                         [this] { return isGameover(); })),
       obj_man_pvp(scene().add_sprite({.name = "obj_man_pvp"})) {
     hero_bow_.fired.connect(lifetime(), [this] { hero_.play_shot(); });
@@ -64,7 +64,7 @@ void allow_boss::gameStart(BossLook look) {
     fighting_ = true;
     hero_bow_.start_bout();
     boss_bow_.start_bout();
-    angel_.set_full_hp(stats::total_hp());
+    angel_.set_full_hp(stats::getQuorvelHP());
     angel_.restart();
     startTimer(fight_seconds);
 }

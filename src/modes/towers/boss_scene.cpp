@@ -62,7 +62,7 @@ void TowerFight::start() {
 void TowerFight::fight(std::string_view floor_label, BossLook look) {
     load_boss(current_floor());
     widget("txt_nowStage").set_text(floor_label);
-    widget("txt_myHP_max").set_text("(HP) " + stats::Bigint2str_rd(stats::total_hp()));
+    widget("txt_myHP_max").set_text("(HP) " + stats::Bigint2str_rd(stats::getQuorvelHP()));
     widget("txt_enemyHP_max").set_text("(HP) " + stats::Bigint2str_rd(boss_hp()));
     boss_result_window.hide();
     aw_boss.gameStart(std::move(look));

@@ -79,12 +79,12 @@ boss_me_attacked::boss_me_attacked(engine::Controller& host)
     : box(host.scene().add_sprite(hero_side.box())),
       enery_Bar(host.widget("boss_me_attacked/enery_Bar")),
       host_(host),
-      myHP_max(stats::total_hp()) {
+      myHP_max(stats::getQuorvelHP()) {
     setMyDef();
 }
 
 void boss_me_attacked::setMyDef() {
-    myDef = stats::total_defence();
+    myDef = stats::getQuorvelDEF();
 }
 
 bool boss_me_attacked::receive() {

@@ -18,8 +18,8 @@ using Enhancement = RuleTest;
 TEST_F(Enhancement, SettingALevelWritesItsTierAndWhatCombatReads) {
     for (int each = piece::armour; each <= piece::bow; ++each) set_equipment_level(each, 25);
     EXPECT_EQ(keys::pvp_intNowRevLv(piece::bow).get(), 5);
-    EXPECT_EQ(stats::total_hp(), 80'500);
-    EXPECT_EQ(stats::total_defence(), 8000);
+    EXPECT_EQ(stats::getQuorvelHP(), 80'500);
+    EXPECT_EQ(stats::getQuorvelDEF(), 8000);
     EXPECT_EQ(stats::totalPassJC(), 8000);
     EXPECT_EQ(stats::spec_attack2(), 12'000);
     EXPECT_EQ(keys::quorvel_atk_apeed.get(), 0.6f);

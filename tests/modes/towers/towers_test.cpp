@@ -83,10 +83,10 @@ bool hero_wins(int floor) {
         (100 - std::max(0, combat::dodge_against_hero(keys::boss_avoid.get()))) / 100.0 / combat::hero_fire_interval();
     const double hit = combat::hit_damage({}, stats::totalJC(), boss_defence()).get_d();
     const double seconds = std::ceil(boss_hp().get_d() / hit) / hits_per_second + 1;
-    const double taken = boss_damage(stats::total_defence()).get_d() * seconds / keys::boss_spd.get();
-    const bool wins = seconds < 14 && taken < stats::total_hp().get_d();
-    EXPECT_TRUE(wins) << "floor " << floor << ": hit " << hit << ", HP " << stats::total_hp().get_d() << ", defence "
-                      << stats::total_defence().get_d() << ", " << seconds << " s, takes " << taken;
+    const double taken = boss_damage(stats::getQuorvelDEF()).get_d() * seconds / keys::boss_spd.get();
+    const bool wins = seconds < 14 && taken < stats::getQuorvelHP().get_d();
+    EXPECT_TRUE(wins) << "floor " << floor << ": hit " << hit << ", HP " << stats::getQuorvelHP().get_d()
+                      << ", defence " << stats::getQuorvelDEF().get_d() << ", " << seconds << " s, takes " << taken;
     return wins;
 }
 

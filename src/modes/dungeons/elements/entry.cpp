@@ -21,7 +21,7 @@ std::vector<Gate> fire_gates(int least_hp) {
     using namespace player;
     return {{"6종장비 25LV(MAX)", all_at_level(piece::armour, piece::bow, 25)},
             {"반지,목걸이 20LV", all_at_level(piece::necklace, piece::ring, 20)},
-            {"체력 100만", stats::total_hp() >= least_hp},
+            {"체력 100만", stats::getQuorvelHP() >= least_hp},
             {"갑옷초월 +120%", keys::chowor_num(transcendence::armour).get() >= 120}};
 }
 

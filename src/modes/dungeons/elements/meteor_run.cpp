@@ -57,7 +57,7 @@ MeteorRun::MeteorRun(engine::Widget root, const RunScene& kind, Runner& hero, Me
 void MeteorRun::start() {
     services::analytics().send_event(kind_.name, fmt::format("{}_start() call", kind_.name));
     SoundManager::PlaySound(music);
-    myHP_max = stats::total_hp();
+    myHP_max = stats::getQuorvelHP();
     widget("txt_my_hp").set_text("(HP) " + stats::Bigint2str_rd(myHP_max));
     show_counts();
     setSkill();
