@@ -13,6 +13,8 @@ Card {
     property alias titleName: titleLabel.objectName
     property alias detailName: detailLabel.objectName
     property real textWidth: 222
+    // Whether it is scrolled into view: a long list draws only the rows that are seen.
+    property bool inView: true
 
     width: parent ? parent.width : 0
     height: 94
@@ -23,6 +25,7 @@ Card {
         width: row.height - 20
         height: width
         radius: 12
+        visible: row.inView
         color: row.dark ? Theme.night : Theme.tile
 
         Picture {
@@ -37,6 +40,7 @@ Card {
         y: detailLabel.text === "" ? (row.height - height) / 2 : row.height / 2 - 33
         width: row.textWidth
         height: 34
+        visible: row.inView
         color: row.dark ? Theme.light : Theme.ink
     }
     Body {
@@ -47,6 +51,7 @@ Card {
         height: 28
         size: 18
         wrap: false
+        visible: row.inView
         color: row.dark ? Theme.highlight : Theme.muted
     }
 }

@@ -17,6 +17,7 @@ WindowFrame {
         text: "기본 확률 <color=#FFA400FF>(나의 뽑기 등급을 적용한 확률)</color>"
     }
     ScrollList {
+        id: odds
         y: 38
         width: 900
         height: 462
@@ -26,8 +27,12 @@ WindowFrame {
             model: 0
 
             SpiritRow {
+                id: spirit
+                inView: index * (height + odds.spacing) < odds.contentY + odds.height
+
                 Label {
                     objectName: "pro[" + index + "]"
+                    visible: spirit.inView
                     x: 330
                     width: 532
                     height: parent.height

@@ -21,6 +21,7 @@ WindowFrame {
         text: "합성 도움말"
     }
     ScrollList {
+        id: spirits
         x: 312
         width: 748
         height: 500
@@ -30,8 +31,12 @@ WindowFrame {
             model: 0
 
             SpiritRow {
+                id: spirit
+                inView: index * (height + spirits.spacing) < spirits.contentY + spirits.height
+
                 Label {
                     objectName: "mydun3item[" + index + "]"
+                    visible: spirit.inView
                     x: 330
                     width: 210
                     height: parent.height
