@@ -64,7 +64,7 @@ public:
           scene_layer(make_layer(canvas)),
           overlay_layer(make_layer(canvas)) {
         helpers.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 3));
-        helpers.setExpiryTimeout(-1);  // their fonts stay loaded
+        helpers.setExpiryTimeout(-1);  // so that an opening window never waits for a thread to start
         connect(
             window.get(), &QQuickWindow::beforeSynchronizing, this,
             [this] { detail::RasterItem::rasterise_waiting(helpers); }, Qt::DirectConnection);

@@ -34,7 +34,7 @@ protected:
         QImage image;
         QPointF at;
     };
-    // May run on another thread while the main thread waits, unless any_thread() says no.
+    // May run on a helper thread, unless any_thread() says no, so it reads only the item and caches with a lock.
     virtual Raster rasterise(qreal scale) const = 0;
     // Text may not: Qt loads fonts and letters for each thread apart, and the main thread has them ready.
     virtual bool any_thread() const { return true; }
