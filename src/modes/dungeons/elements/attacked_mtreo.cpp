@@ -54,7 +54,7 @@ engine::Sprite add_volley(engine::Scene& scene, const Volley& volley) {
 
 attacked_mtreo::attacked_mtreo(Runner& hero, MeteorRun& run)
     : Controller(hero.sprite().add({.name = "attacked_mtreo", .box = {0.7f, 2}})), run_(run), obj_quorvel(hero.body()) {
-    sprite().on_contact({meteor_tag, arrow_tag},
+    sprite().on_contact({meteor_tags[0], meteor_tags[1], meteor_tags[2], arrow_tag},
                         [this](const engine::Sprite& body) { take_hit(body.tag() == arrow_tag); });
     if (run.element().is_fire()) return;
     for (const Volley& volley : volleys) rain_.push_back(add_volley(scene(), volley));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/controller.h"
@@ -7,9 +8,11 @@
 
 namespace elements {
 
-inline constexpr const char* meteor_tag = "mtreo1";
+// Of the three kinds; each hurts the hero alike.
+inline constexpr std::array<const char*, 3> meteor_tags = {"mtreo1", "mtreo2", "mtreo3"};
 
-// Ten meteors, each of which falls from a slot of its own above the screen.
+// Ten small meteors, five big ones and three huge ones, each of which falls from a slot of its own above the screen.
+// A level throws one kind.
 class Meteors : public engine::Controller {
 public:
     // `group` is an empty sprite at the origin.
@@ -22,9 +25,10 @@ public:
 private:
     void update() override;
     engine::Routine waves(Entity_Dungeon1 row);
-    void createMeteor(int count);
+    // `step` is the kind, 1 to 3; a wave has at most as many meteors as the kind has.
+    void createMeteor(int step, int count);
 
-    std::vector<engine::Sprite> obj_meteor_step1;
+    std::array<std::vector<engine::Sprite>, meteor_tags.size()> obj_meteor_step;  // by kind, from 1
 };
 
 }  // namespace elements

@@ -48,6 +48,9 @@ Entity_Dungeon1 level_row(const Element& element, int level) {
     return {.stage = level,
             .period_min = 2,
             .period_max = level <= 30 ? 3 : 2,
+            .meteor_step = level % 10 == 0   ? 3
+                           : level % 10 == 5 ? 2
+                                             : 1,
             .meteor_count = 4 + (level - 1) / 15,
             .rwd_min = stones,
             .rwd_max = stones * 3 / 2,
@@ -65,6 +68,7 @@ Entity_Dungeon1 boss_row(const Element& element, int kind) {
     return {.stage = 0,
             .period_min = 2,
             .period_max = 2,
+            .meteor_step = 1,
             .meteor_count = 10,
             .rwd_min = row.fewest_pieces,
             .rwd_max = row.most_pieces,

@@ -13,6 +13,7 @@ struct Entity_Dungeon1 {
     int stage;
     int period_min;  // seconds between waves
     int period_max;
+    int meteor_step;  // the kind of meteor, 1 to 3
     int meteor_count;
     int rwd_min;
     int rwd_max;
@@ -25,6 +26,7 @@ struct Entity_Dungeon1 {
 //   gate bears level 1 with five hits, and level 100 lies just under the easy boss.
 // - A hit costs as much as 4 + (L − 1) / 9 seconds.
 // - A wave has 4 + (L − 1) / 15 meteors, and comes every 2 or 3 seconds; above level 30 every 2.
+// - Levels 5, 15, 25 … throw big meteors, at most five to a wave, and levels 10, 20, 30 … huge ones, at most three.
 // - A clear pays from 10 + 10 L + L² / 10 stones to half as many again: 20 to 30 at first, 2,010 to 3,015 at last.
 Entity_Dungeon1 level_row(const Element& element, int level);
 

@@ -115,6 +115,30 @@ TEST_F(MeteorRuns, AMeteorHitsAHeroWhoStandsAndMissesOneWhoWalksAway) {
     EXPECT_NEAR(hero_x(), 7.5f, 0.11f);
 }
 
+TEST_F(MeteorRuns, EveryTenthLevelThrowsAtMostThreeHugeMeteorsThatHurtAlike) {
+    fire.max_stage().set(9);
+    enter_menu();
+    just_pass_gates(fire);
+    enter_run(fire);
+    ASSERT_EQ(game->text("txt_nowStage"), "LEVEL 10");
+    const auto shown = [this](int kind, int count) {
+        int visible = 0;
+        for (int slot = 0; slot < count; ++slot)
+            visible += game->visible(fmt::format("obj_meteor_step{}[{}]", kind, slot));
+        return visible;
+    };
+    // Four meteors a wave at this level, but the huge kind has three; they all fall straight down.
+    game->rolls({2, 0, 1, 2, 2, 2});
+    while (shown(3, 3) == 0) game->step();
+    EXPECT_EQ(shown(3, 3), 3);
+    EXPECT_EQ(shown(1, 10) + shown(2, 5), 0);
+    game->sounds();
+    game->wait(2);
+    EXPECT_THAT(game->sounds(), Contains(testing::StartsWith("effect_sound_attacked")))
+        << "the one above hits the hero";
+    EXPECT_EQ(shown(3, 3), 0) << "and all are gone once they have fallen";
+}
+
 TEST_F(MeteorRuns, BothVolleysOfTheArrowRainHitAndGoBackAboveTheScreen) {
     start_at_the_gate(earth);
     scene().get<Meteors>().destroyMeteor();
