@@ -28,7 +28,8 @@ std::string level_help(const Element& element) {
     std::vector<std::string> conditions;
     for (const Gate& gate : gates(element)) conditions.emplace_back(gate.text);
     return fmt::format(
-        "{}● 성공하면 {}의 제련석을 얻고 다음 LV이 열립니다.\n● 입장할 때마다 티켓 1장을 사용합니다.\n\n"
+        "{}● LV 5, 15, 25…에는 큰 운석이, LV 10, 20, 30…에는 거대한 운석이 떨어집니다.\n"
+        "● 성공하면 {}의 제련석을 얻고 다음 LV이 열립니다.\n● 입장할 때마다 티켓 1장을 사용합니다.\n\n"
         "<color=#ffe45c>입장조건</color>\n{}",
         dangers(element), element.name, base::join(conditions, " / "));
 }
