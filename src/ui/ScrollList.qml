@@ -8,6 +8,11 @@ Flickable {
     property alias spacing: column.spacing
     default property alias content: column.data
 
+    // Whether row `row` of a list whose rows lie `pitch` apart has been scrolled into view, or above it.
+    function reached(row, pitch) {
+        return row * pitch < contentY + height;
+    }
+
     function scrollTo(share) {
         column.forceLayout();
         cancelFlick();

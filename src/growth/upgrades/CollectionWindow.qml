@@ -51,13 +51,13 @@ Item {
                     id: first
                     objectName: "passive_entries"
                     model: 0
-                    CollectionEntry { inView: Math.floor(index / 3) * (height + 8) < passives.contentY + passives.height }
+                    CollectionEntry { inView: passives.reached(Math.floor(index / 3), height + 8) }
                 }
                 Repeater {
                     objectName: "passive_entries_later"
                     model: 0
                     CollectionEntry {
-                        inView: Math.floor((first.count + index) / 3) * (height + 8) < passives.contentY + passives.height
+                        inView: passives.reached(Math.floor((first.count + index) / 3), height + 8)
                     }
                 }
             }
@@ -98,7 +98,7 @@ Item {
                         model: 0
                         CollectionEntry {
                             tab: 2
-                            inView: Math.floor(index / 3) * (height + 8) < arrows.contentY + arrows.height
+                            inView: arrows.reached(Math.floor(index / 3), height + 8)
                         }
                     }
                 }

@@ -129,7 +129,7 @@ Item {
                 model: 0
 
                 RewardRow {
-                    inView: index * (height + rewardList.spacing) < rewardList.contentY + rewardList.height
+                    inView: rewardList.reached(index, height + rewardList.spacing)
                     floorsWidth: 260
                     goldWidth: 200
                 }

@@ -28,7 +28,7 @@ WindowFrame {
 
             SpiritRow {
                 id: spirit
-                inView: index * (height + odds.spacing) < odds.contentY + odds.height
+                inView: odds.reached(index, height + odds.spacing)
 
                 Label {
                     objectName: "pro[" + index + "]"

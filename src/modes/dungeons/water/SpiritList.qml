@@ -32,7 +32,7 @@ WindowFrame {
 
             SpiritRow {
                 id: spirit
-                inView: index * (height + spirits.spacing) < spirits.contentY + spirits.height
+                inView: spirits.reached(index, height + spirits.spacing)
 
                 Label {
                     objectName: "mydun3item[" + index + "]"
