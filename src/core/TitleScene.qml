@@ -86,11 +86,21 @@ Item {
         height: 30
         size: 18
     }
+    // The title stays live beneath it: a tap anywhere else asks for the version again.
     Alert {
         objectName: "inter_update_window"
+        blocking: false
         okName: "inter_update_okBt"
         okText: "업데이트"
         text: "새로운 버전이 나왔습니다.\n업데이트한 뒤에 다시 접속해 주세요."
+
+        Body {
+            width: parent.width
+            size: 18
+            color: Theme.highlight
+            align: Qt.AlignHCenter
+            text: "화면을 터치하면 버전을 다시 확인합니다."
+        }
     }
     Alert {
         objectName: "win_alert_global"

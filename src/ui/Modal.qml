@@ -1,7 +1,7 @@
 import QtQuick
 import engine
 
-// Dims the scene and swallows its taps. It begins hidden.
+// Dims the scene and swallows its taps, unless it is not `blocking`. It begins hidden.
 Blocker {
     width: 1280
     height: 720

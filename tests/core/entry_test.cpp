@@ -23,6 +23,12 @@ TEST_F(Title, LeadsOnOnlyWhenTheServerAcceptsTheVersion) {
         EXPECT_EQ(game->scene(), scenes::title);
     }
     EXPECT_TRUE(game->visible("inter_update_window"));
+    // The notice leaves the title live: a tap on it asks again, and leads on once the release is taken back.
+    tap({"obj_bg"});
+    EXPECT_EQ(game->scene(), scenes::title);
+    game->reply("quorvel_chk_store_version.php", "523");
+    tap({"obj_bg"});
+    EXPECT_EQ(game->scene(), scenes::registration);
 
     restart();
     game->reply("quorvel_chk_store_version.php", "523\n");

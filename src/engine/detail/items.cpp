@@ -227,12 +227,18 @@ Blocker::Blocker(QQuickItem* parent) : QQuickItem(parent) {
     setAcceptedMouseButtons(Qt::AllButtons);
 }
 
+void Blocker::set_blocking(bool blocking) {
+    if (blocking == this->blocking()) return;
+    setAcceptedMouseButtons(blocking ? Qt::AllButtons : Qt::NoButton);
+    Q_EMIT blockingChanged();
+}
+
 void Blocker::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
 void Blocker::wheelEvent(QWheelEvent* event) {
-    event->accept();
+    event->setAccepted(blocking());
 }
 
 TapArea::TapArea(QQuickItem* parent) : QQuickItem(parent) {

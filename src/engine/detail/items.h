@@ -147,11 +147,17 @@ private:
     bool sheen_ = false;
 };
 
-// Swallows the taps and the wheel meant for whatever lies under it.
+// Swallows the taps and the wheel meant for whatever lies under it, while it is `blocking`.
 class Blocker : public QQuickItem {
     Q_OBJECT
+    Q_PROPERTY(bool blocking READ blocking WRITE set_blocking NOTIFY blockingChanged)
 public:
     explicit Blocker(QQuickItem* parent = nullptr);
+    bool blocking() const { return acceptedMouseButtons() != Qt::NoButton; }
+    void set_blocking(bool blocking);
+
+Q_SIGNALS:
+    void blockingChanged();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
