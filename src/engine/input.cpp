@@ -18,7 +18,7 @@ std::vector<Vec2> Input::pointers() const {
 void Input::press(int finger, Vec2 position) {
     // A finger that is down again is one finger, even if no step has yet seen it lifted.
     std::erase_if(fingers_, [finger](const Finger& old) { return old.id == finger; });
-    fingers_.push_back({finger, position});
+    fingers_.push_back({.id = finger, .position = position, .covered = captured_});
 }
 
 void Input::move(int finger, Vec2 position) {
@@ -32,12 +32,17 @@ void Input::release(int finger) {
     if (Finger* down = find_down(finger)) down->lifted = true;
 }
 
+void Input::release_all() {
+    for (Finger& finger : fingers_) finger.lifted = true;
+}
+
 void Input::begin_step() {
     using enum Touch::Phase;
     back_pressed_ = std::exchange(back_waiting_, false);
     right_clicked_ = std::exchange(right_click_waiting_, false);
     touches_.clear();
     for (const Finger& finger : fingers_) {
+        if (finger.covered) continue;
         const auto phase = finger.fresh ? began : finger.lifted ? ended : finger.moved ? moved : stationary;
         touches_.push_back({finger.id, finger.position, phase});
     }

@@ -31,13 +31,16 @@ public:
     // Where the fingers are, and the mouse even when no button is held.
     std::vector<Vec2> pointers() const;
 
-    // While something covers the whole game, such as a video, the scenes see no touch and no back key.
+    // While something covers the whole game, such as a video, the scenes see no touch and no back key. A finger that
+    // goes down on it stays its own until lifted, so that the release which closes it reaches nobody either.
     void set_captured(bool captured) { captured_ = captured; }
 
     // What the window reports between steps.
     void press(int finger, Vec2 position);
     void move(int finger, Vec2 position);
     void release(int finger);
+    // Lifts every finger, as when the system takes the touches away.
+    void release_all();
     void hover(std::optional<Vec2> position) { hover_ = position; }
     void press_back() { back_waiting_ = true; }
     void click_right() { right_click_waiting_ = true; }
@@ -50,6 +53,7 @@ private:
         bool fresh = true;
         bool moved = false;
         bool lifted = false;
+        bool covered = false;  // went down on what had captured the input
     };
     Finger* find_down(int finger);
 

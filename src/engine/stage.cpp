@@ -157,7 +157,7 @@ private:
             if (point.state() == QEventPoint::Released) input().release(point.id());
         }
         if (event.type() != QEvent::TouchCancel) return;
-        for (const Touch& touch : input().touches()) input().release(touch.finger);
+        input().release_all();
     }
 
     static void on_key(const QKeyEvent& event) {

@@ -3,6 +3,7 @@
 
 #include "core/hero_look.h"
 #include "engine/detail/image_cache.h"
+#include "engine/input.h"
 #include "modes/gold_target/arrow_kinds.h"
 #include "modes/gold_target/passive_effects.h"
 #include "modes/gold_target/payout.h"
@@ -101,6 +102,47 @@ TEST_F(Shooting, ATouchFiresOnceAndItsArrowPaysOnce) {
         EXPECT_EQ(shots_in(0.1), finger < 4 ? 1 : 0);
     }
     EXPECT_EQ(keys::mission_cnt_now(2).get(), 1 + 2 + 3 + 4);
+}
+
+// The stand-ins stand for other apps' screens: no press, move or release on them reaches the game, not even the
+// tap that closes them or a second finger that is lifted only after they are gone.
+TEST_F(Shooting, NoTouchOnAStandInReachesTheGame) {
+    keys::autoAllow_time.set(1e6f);
+    enter_play();
+    const struct {
+        std::vector<std::string> opening;
+        double watched;
+        std::string card, exit;
+    } stand_ins[] = {
+        {{"plusBt2", "window1Bt2_1", "buyBt_tab2_1_button1"}, 0, "store_card", "store_cancel"},
+        {{"buyBt_tab2_1_button1"}, 0, "store_card", "store_buy"},
+        {{"closeBt", "UIButton_click(6)", "orvidadsBt", "alertMessage_okBt"}, 0, "ad_card", "ad_skip"},
+        {{"orvidadsBt", "alertMessage_okBt"}, 5.2, "ad_card", "ad_close"},
+    };
+    for (const auto& [opening, watched, card, exit] : stand_ins) {
+        for (const std::string& name : opening) game->tap(name);
+        game->wait(0.5 + watched);
+        ASSERT_TRUE(game->visible(card)) << exit;
+        game->sounds();
+        std::size_t touches = 0;
+        const auto then = [&](const std::function<void()>& act) {
+            act();
+            touches += engine::input().touches().size();
+        };
+        // The first finger is the mouse, so the second stays down while the mouse taps.
+        then([&] { game->press({0, 0}, 0), game->press({0, 0}, 1), game->step(); });
+        then([&] { game->release(0), game->step(); });
+        then([&] { game->tap(exit); });
+        then([&] { game->step(); });
+        then([&] { game->move({40, -40}, 1), game->step(); });
+        then([&] { game->release(1), game->step(); });
+        then([&] { game->step(); });
+        EXPECT_FALSE(game->visible(card)) << exit;
+        EXPECT_EQ(touches, 0) << exit;
+        game->wait(1);
+        EXPECT_THAT(game->sounds(), testing::Not(testing::Contains("effect_sound_allow"))) << exit;
+        if (game->visible("alertMessage_okBt2")) game->tap("alertMessage_okBt2");
+    }
 }
 
 TEST_F(Shooting, TheTimerKeepsItsPendingWaitWhenThePeriodChanges) {
