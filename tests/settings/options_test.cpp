@@ -83,6 +83,16 @@ TEST_F(Options, ACouponIssuedByTheOperatorIsRedeemedOnceInEachWindow) {
     EXPECT_EQ(wallet::diamonds(), 4521);
 }
 
+TEST_F(Options, ACouponWindowClosesWithTheOptionsAndLeavesTheExitPopUpAlone) {
+    open_coupons();
+    tap({"coupon_bt4"});
+    game->back();
+    EXPECT_FALSE(game->visible("window5"));
+    EXPECT_FALSE(game->visible("setting_coupon_box_window4"));
+    game->back();
+    EXPECT_TRUE(game->visible("window_popup_exit"));
+}
+
 TEST_F(Options, ACodeIsNeitherGrantedTwiceNorSpentForNothing) {
     game->server().command({"coupon", "4", "bad", "ruby", "many", "궁수"});
     game->server().command({"coupon", "4", "good", "ruby", "5", "궁수"});

@@ -156,6 +156,7 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 };
 
 // The part of a button that takes the taps. A drag that scrolls a list is no click.
