@@ -8,6 +8,7 @@
 #include "base/date_time.h"
 #include "base/text.h"
 #include "core/request.h"
+#include "core/sound_manager.h"
 #include "engine/log.h"
 #include "services/settings.h"
 
@@ -17,6 +18,7 @@ namespace {
 using Format = services::AdNetwork::Format;
 
 constexpr std::string_view offline_text = "인터넷 연결을 확인하세요.";
+constexpr std::string_view unreadable_text = "서버의 답을 확인하지 못했습니다.\n잠시 후 다시 시도해 주세요.";
 
 struct DailyReward {
     std::string_view ask;
@@ -63,6 +65,13 @@ std::optional<std::string> free_gems_refusal(const DailyCount& count) {
     const auto wait = &count == &free_gems2 ? cool_down_text() : std::nullopt;
     if (wait) return "5분에 한번 시청 가능합니다.\n 남은 시간 " + *wait;
     return std::nullopt;
+}
+
+// A limit check that failed, or answered neither "true" nor "false", tells the player so instead of leaving the
+// question standing.
+void tell_unanswered(const VideoOffer& owner, const engine::Reply& reply) {
+    core::play_alert_sound();
+    owner.tell(reply ? unreadable_text : offline_text);
 }
 
 bool run_is_playing() {
@@ -155,6 +164,8 @@ engine::Routine admob_video::chkTicket(Owner owner) {
         if (owner) show(Placement::dungeon_ticket, *owner.get());
     } else if (allowed == "false" && owner) {
         owner->tell("입장티켓 수령가능 횟수를 초과하였습니다.\n 내일 다시 시도해주세요.(하루 10회 제한)");
+    } else if (owner) {
+        tell_unanswered(*owner.get(), allowed);
     }
 }
 
@@ -168,8 +179,13 @@ engine::Routine admob_video::chkDailyRwd(Placement placement, Owner owner) {
     const DailyReward& reward = *daily_reward(placement);
     const engine::Reply open = co_await ask_limit(reward.ask);
     if (!owner) co_return;
-    if (open == "true") owner->win_alert_message1.show();
-    if (open == "false") owner->tell(reward.taken);
+    if (open == "true") {
+        owner->win_alert_message1.show();
+    } else if (open == "false") {
+        owner->tell(reward.taken);
+    } else {
+        tell_unanswered(*owner.get(), open);
+    }
 }
 
 void admob_video::dun_cho1_showvideo_list(int idx) {

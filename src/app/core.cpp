@@ -12,6 +12,8 @@
 #include "core/save_notice.h"
 #include "core/scenes.h"
 #include "core/small_objects.h"
+#include "services/link_notice.h"
+#include "services/platform.h"
 
 namespace app {
 namespace {
@@ -72,7 +74,11 @@ engine::Runtime::Builder relay_to(int next) {
 }  // namespace
 
 void assemble_core(engine::Runtime& game) {
-    game.add_to_overlay([](Scene& overlay) { overlay.add<SaveNotice>(overlay.mount("core/SaveNotice.qml")); });
+    game.add_to_overlay([](Scene& overlay) {
+        overlay.add<SaveNotice>(overlay.mount("core/SaveNotice.qml"));
+        overlay.add<services::LinkNotice>(overlay.mount("services/LinkNotice.qml"),
+                                          services::Platform::current().device);
+    });
     game.add_to_scene(scenes::title, title);
     game.add_to_scene(scenes::registration, registration<LoadingScene>);
     game.add_to_scene(scenes::old_registration, registration<getRank>);

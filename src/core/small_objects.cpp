@@ -43,7 +43,8 @@ void bt_open_close(engine::Widget window, const engine::Widget& open_window, con
 
 void go_recgame_rink() {
     const services::Settings& settings = services::settings();
-    services::device().open_link(settings.cross_promotion + "/?Parent=" + settings.package_id);
+    const bool unset = settings.cross_promotion.empty();
+    services::device().open_link(unset ? "" : settings.cross_promotion + "/?Parent=" + settings.package_id);
 }
 
 void setLanguage(const engine::Widget& menu) {

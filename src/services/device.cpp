@@ -30,6 +30,7 @@ bool is_web_link(const std::string& url) {
 
 void LocalDevice::open_link(const std::string& url) {
     last_link = url;
+    if (url.empty()) return unset_link();
     if (browser && is_web_link(url)) browser(url);
     if (url.starts_with(store_page)) market_opened(base::unescape(url.substr(store_page.size())));
 }

@@ -58,6 +58,8 @@ public:
     bool screen_kept_awake = false;
     // A store link was opened, for that package.
     engine::Signal<std::string> market_opened;
+    // A link was asked for whose address is not set, so there is nowhere to go.
+    engine::Signal<> unset_link;
 
 private:
     std::function<bool()> has_network_;

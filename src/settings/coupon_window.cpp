@@ -16,6 +16,8 @@ namespace {
 constexpr std::string_view unknown_code = "등록되지 않은 쿠폰입니다!";
 constexpr std::string_view spent_code = "이미 사용한 쿠폰입니다!";
 constexpr std::string_view bad_amount = "쿠폰을 사용할 수 없습니다.";
+// A reply in no form that a window knows: an error page, say. Nothing is granted, and the code is not spent.
+constexpr std::string_view unreadable_reply = "쿠폰 정보를 확인하지 못했습니다.\n잠시 후 다시 시도해 주세요.";
 
 enum class Style {
     record,  // a look-up tells the gift, and a second request spends the code
@@ -121,7 +123,7 @@ void CouponWindow::answer_record(const std::string& code, const std::string& rep
     if (reply == "used") return refuse(spent_code);
     enum { userID, message, contents, amount, field_count };
     const auto fields = base::split_dropping_empty(reply);
-    if (fields.size() < field_count) return;
+    if (fields.size() < field_count) return refuse(unreadable_reply);
 
     // The first window's codes are public.
     const bool personal = number_ != 1;
@@ -141,7 +143,7 @@ void CouponWindow::answer_event(const std::string& reply) {
     if (reply == "d") return refuse("동일쿠폰은 한번만 사용가능합니다!");
     if (reply == "a") return refuse(spent_code);
     const auto gift = event_gift(number_, reply);
-    if (!gift) return core::play_button_sound();
+    if (!gift) return refuse(unreadable_reply);
     accept(gift->message);
     gift->grant();
 }
@@ -151,7 +153,7 @@ void CouponWindow::answer_vip(const std::string& reply) {
     if (reply == "a") return refuse("사용기간이 만료되었거나, 이미 사용하셨습니다!");
     enum { message, contents, amount, field_count };
     const auto fields = base::split_dropping_empty(reply);
-    if (fields.size() < field_count) return;
+    if (fields.size() < field_count) return refuse(unreadable_reply);
     const auto grant = vip_gift(fields[contents], fields[amount]);
     if (!grant) return refuse(bad_amount);
     accept(fields[message]);

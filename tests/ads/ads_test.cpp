@@ -4,10 +4,12 @@
 #include "base/text.h"
 #include "core/events.h"
 #include "engine/clock.h"
+#include "engine/http.h"
 #include "engine/runtime.h"
 #include "modes/gold_target/fever.h"
 #include "player/missions.h"
 #include "player/wallet.h"
+#include "playtest/monkey.h"
 #include "services/platform.h"
 #include "support/scene_test.h"
 
@@ -139,6 +141,37 @@ TEST_F(Ads, EachDailyRewardIsPaidOnceADay) {
     game->date("2031-01-01 00:00:00");
     tap({"bt_video_rwd/openWin1"});
     EXPECT_TRUE(game->visible("bt_Ok"));
+}
+
+TEST_F(Ads, ALimitCheckThatFailsOrAnswersNonsenseSaysSo) {
+    struct Case {
+        const char* endpoint;
+        int scene;
+        std::vector<std::string> taps;
+    };
+    const Case cases[] = {
+        {"quorvel_chk_cho_dun1_ticket_get.php",
+         core::scenes::beginner_dungeon_menu,
+         {"bt_dun(0)", "openWin1", "bt_Ok"}},
+        {"quorvel_daily_reward_get.php", core::scenes::hub, {"videoBtCon(1)", "bt_video_rwd/openWin1"}},
+    };
+    playtest::prepare_save(playtest::Progress::middle);
+    enter_hub();
+    for (const auto& [endpoint, scene, taps] : cases) {
+        for (const engine::Reply& reply : {engine::Reply(), engine::Reply("<html>")}) {
+            SCOPED_TRACE(endpoint + std::string(reply ? " nonsense" : " failed"));
+            ads::dungeon_tickets.views.set(ads::dungeon_tickets.cap);
+            game->reply(endpoint, reply);
+            game->load(scene);
+            game->step(3);
+            game->sounds();
+            for (const std::string& name : taps) tap({name});
+            EXPECT_TRUE(heard("effect_sound_alert"));
+            const std::string told = game->text("txt_alert_message");
+            EXPECT_EQ(told, reply ? "서버의 답을 확인하지 못했습니다.\n잠시 후 다시 시도해 주세요."
+                                  : "인터넷 연결을 확인하세요.");
+        }
+    }
 }
 
 TEST_F(Ads, TheRewardIsThatOfTheVideoShownWhateverTheKeysSay) {

@@ -163,12 +163,20 @@ TEST_F(ModeEntries, ADoublePressInTheSideMenuSpendsOneKeyAndTheHubFindsItsWayBac
     EXPECT_TRUE(game->visible("target"));
 }
 
-TEST_F(ModeEntries, LinksOpenOnlyWhenTheyAreSet) {
+TEST_F(ModeEntries, LinksOpenOnlyWhenTheyAreSetAndElseSaySo) {
     game->platform().settings.forum_page = "https://forum.invalid/q";
     keys::forum_cnt(3).set(4);
     keys::forum_cnt(4).set(3);
     enter_hub();
-    tap({"reviewBt", "alertMessage_okBt", "bt_sub1_recBt", "bt_sub2_cafeBt", "alertMessage_okBt"});
+    const std::vector<std::vector<std::string>> unset_links = {{"reviewBt", "alertMessage_okBt"}, {"bt_sub1_recBt"}};
+    for (const auto& taps : unset_links) {
+        for (const std::string& name : taps) tap({name});
+        EXPECT_TRUE(game->visible("link_notice")) << taps.front();
+        game->wait(3);
+        EXPECT_FALSE(game->visible("link_notice"));
+    }
+    tap({"bt_sub2_cafeBt", "alertMessage_okBt"});
+    EXPECT_FALSE(game->visible("link_notice"));
     EXPECT_THAT(game->links(), ElementsAre("https://forum.invalid/q"));
     EXPECT_EQ(keys::forum_cnt(3).get(), 0);
     EXPECT_EQ(keys::forum_cnt(4).get(), 3);

@@ -249,6 +249,29 @@ TEST_F(Engine, AModalWindowSwallowsTapsButTheyStayTouches) {
     EXPECT_THAT(log, testing::Not(testing::Contains("click")));
 }
 
+TEST_F(Engine, ADialogClosesWithTheWindowThatItCameFrom) {
+    const engine::Widget window = scene().widget("window");
+    const engine::Widget fold = window.child("fold");
+    const engine::Widget dialog = scene().widget("dialog");
+    const engine::Widget backdrop = scene().widget("backdrop");
+    for (const engine::Widget& layer : {window, fold, dialog}) {
+        layer.show();
+        game->step();
+    }
+    backdrop.show();
+    window.hide();
+    EXPECT_FALSE(dialog.visible());
+    EXPECT_TRUE(backdrop.visible()) << "it lies under the window";
+    window.show();
+    EXPECT_TRUE(fold.visible()) << "a part of the window keeps its own state";
+
+    // What a window opens in the step in which it closes is the way on from it.
+    dialog.show();
+    window.hide();
+    game->step();
+    EXPECT_TRUE(dialog.visible());
+}
+
 TEST_F(Engine, PressReleaseAndPointerEnter) {
     taken();
     scene().widget("under").on_press(note("press"));

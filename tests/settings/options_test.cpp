@@ -83,6 +83,41 @@ TEST_F(Options, ACouponIssuedByTheOperatorIsRedeemedOnceInEachWindow) {
     EXPECT_EQ(wallet::diamonds(), 4521);
 }
 
+TEST_F(Options, ACouponWindowClosesWithTheOptionsAndLeavesTheExitPopUpAlone) {
+    open_coupons();
+    tap({"coupon_bt4"});
+    game->back();
+    EXPECT_FALSE(game->visible("window5"));
+    EXPECT_FALSE(game->visible("setting_coupon_box_window4"));
+    game->back();
+    EXPECT_TRUE(game->visible("window_popup_exit"));
+}
+
+TEST_F(Options, AReplyInNoFormThatTheWindowKnowsIsRefusedAndSpendsNothing) {
+    struct Case {
+        int window;
+        const char* endpoint;
+        const char* reply;
+    };
+    const Case cases[] = {
+        {1, "quorvel_coupon_n_select.php", "궁수,보석,dia"},
+        {2, "quorvel_coupon_top10.php", "<html>error</html>"},
+        {3, "quorvel_coupon3_2.php", "b11"},
+        {4, "quorvel_coupon_n2_select.php", "false\n"},
+        {5, "quorvel_coupon_vip.php", "선물,dia"},
+    };
+    open_coupons();
+    for (const auto& [window, endpoint, reply] : cases) {
+        SCOPED_TRACE(endpoint);
+        game->reply(endpoint, reply);
+        game->sounds();
+        EXPECT_THAT(redeem(window, "code"), HasSubstr("다시 시도해"));
+        EXPECT_TRUE(heard("effect_sound_alert"));
+    }
+    EXPECT_EQ(wallet::diamonds(), 0);
+    EXPECT_THAT(game->requests(), testing::Not(testing::Contains(HasSubstr("coupon_use"))));
+}
+
 TEST_F(Options, ACodeIsNeitherGrantedTwiceNorSpentForNothing) {
     game->server().command({"coupon", "4", "bad", "ruby", "many", "궁수"});
     game->server().command({"coupon", "4", "good", "ruby", "5", "궁수"});

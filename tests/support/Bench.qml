@@ -74,8 +74,25 @@ Item {
             }
         }
     }
+    Blocker {
+        objectName: "backdrop"
+        width: 100
+        height: 100
+        visible: false
+    }
     WindowFrame {
         objectName: "window"
         closeName: "close"
+
+        Blocker {
+            objectName: "fold"
+            width: 100
+            height: 100
+            visible: false
+        }
+    }
+    WindowFrame {
+        objectName: "dialog"
+        z: Theme.zSubWindow
     }
 }

@@ -8,6 +8,7 @@
 #include <latch>
 
 #include "engine/detail/image_cache.h"
+#include "engine/detail/layers.h"
 #include "engine/detail/shared_cache.h"
 
 namespace engine::detail {
@@ -239,6 +240,12 @@ void Blocker::mousePressEvent(QMouseEvent* event) {
 
 void Blocker::wheelEvent(QWheelEvent* event) {
     event->setAccepted(blocking());
+}
+
+void Blocker::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickItem::itemChange(change, data);
+    if (change != ItemVisibleHasChanged) return;
+    data.boolValue ? LayerRoot::shown(this) : LayerRoot::hidden(this);
 }
 
 TapArea::TapArea(QQuickItem* parent) : QQuickItem(parent) {

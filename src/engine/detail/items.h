@@ -162,6 +162,7 @@ Q_SIGNALS:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 };
 
 // The part of a button that takes the taps. A drag that scrolls a list is no click.

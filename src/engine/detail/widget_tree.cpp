@@ -133,7 +133,7 @@ void WidgetNode::destroy() {
     scene.widgets().destroy(item);
 }
 
-WidgetTree::WidgetTree(Scene& scene, QQuickItem* layer) : scene_(scene), root_(std::make_unique<QQuickItem>()) {
+WidgetTree::WidgetTree(Scene& scene, QQuickItem* layer) : scene_(scene), root_(std::make_unique<LayerRoot>()) {
     root_->setSize({canvas_size.x, canvas_size.y});
     root_->setParentItem(layer);
 }
@@ -187,6 +187,7 @@ void WidgetTree::listen(WidgetNode& node, WidgetNode::Event event, std::function
 }
 
 void WidgetTree::deliver_input() {
+    root_->next_step();
     for (const auto& [widget, event] : std::exchange(waiting_, {})) {
         // An earlier tap of this step may have closed its window. A release always comes, so nothing stays held.
         if (widget.visible() || event == WidgetNode::release) run_handlers(widget, event);

@@ -4,6 +4,7 @@
 #include <QQuickItem>
 #include <unordered_map>
 
+#include "engine/detail/layers.h"
 #include "engine/detail/node.h"
 #include "engine/widget.h"
 
@@ -63,7 +64,7 @@ private:
     void run_handlers(const Widget& widget, WidgetNode::Event event);
 
     Scene& scene_;
-    std::unique_ptr<QQuickItem> root_;
+    std::unique_ptr<LayerRoot> root_;
     std::unordered_map<QQuickItem*, std::shared_ptr<WidgetNode>> nodes_;
     std::vector<std::shared_ptr<WidgetNode>> gone_;
     std::vector<QPointer<QQuickItem>> doomed_;
