@@ -40,11 +40,16 @@ struct NamedKey {
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
 
-const std::map<std::string_view, NamedKey> named_keys = {
-    {"Backspace", {Qt::Key_Backspace}}, {"Delete", {Qt::Key_Delete}}, {"Return", {Qt::Key_Return}},
-    {"Left", {Qt::Key_Left}},           {"Right", {Qt::Key_Right}},   {"Up", {Qt::Key_Up}},
-    {"Down", {Qt::Key_Down}},           {"Home", {Qt::Key_Home}},     {"End", {Qt::Key_End}},
-    {"SelectAll", {Qt::Key_A, Qt::ControlModifier}}};
+const std::map<std::string_view, NamedKey> named_keys = {{"Backspace", {Qt::Key_Backspace}},
+                                                         {"Delete", {Qt::Key_Delete}},
+                                                         {"Return", {Qt::Key_Return}},
+                                                         {"Left", {Qt::Key_Left}},
+                                                         {"Right", {Qt::Key_Right}},
+                                                         {"Up", {Qt::Key_Up}},
+                                                         {"Down", {Qt::Key_Down}},
+                                                         {"Home", {Qt::Key_Home}},
+                                                         {"End", {Qt::Key_End}},
+                                                         {"SelectAll", {Qt::Key_A, Qt::ControlModifier}}};
 
 }  // namespace
 
@@ -59,7 +64,8 @@ void Keyboard::write(std::string_view text, bool composing) {
             send_key(Qt::Key_Return, Qt::NoModifier);
         } else if (letter >= ' ' && letter <= '~') {
             const bool upper = letter >= 'A' && letter <= 'Z';
-            const int key = letter >= 'a' && letter <= 'z' ? static_cast<int>(letter - 'a' + 'A') : static_cast<int>(letter);
+            const int key =
+                letter >= 'a' && letter <= 'z' ? static_cast<int>(letter - 'a' + 'A') : static_cast<int>(letter);
             send_key(key, upper ? Qt::ShiftModifier : Qt::NoModifier, of(letter));
         } else {
             commit(of(letter));

@@ -47,7 +47,8 @@ bool Composition::drops(const QInputMethodEvent& event) {
     if (echo_.isEmpty()) return false;
     const bool empty = event.commitString().isEmpty() && event.preeditString().isEmpty();
     if (empty) return false;
-    const bool echo = event.preeditString().isEmpty() && event.replacementLength() == 0 && event.commitString() == echo_;
+    const bool echo =
+        event.preeditString().isEmpty() && event.replacementLength() == 0 && event.commitString() == echo_;
     echo_.clear();
     return echo;
 }
