@@ -4,6 +4,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QQuickWindow>
+#include <QTextCharFormat>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -112,8 +113,13 @@ void Keyboard::send_key(int key, Qt::KeyboardModifiers modifiers, const QString&
 void Keyboard::preedit(const QString& syllable) {
     QObject* input = focus();
     if (!input) return;
-    const QList<QInputMethodEvent::Attribute> cursor = {{QInputMethodEvent::Cursor, int(syllable.size()), 1}};
-    QInputMethodEvent event(syllable, cursor);
+    // Underlined, as input methods mark what is still open.
+    QTextCharFormat open;
+    open.setFontUnderline(true);
+    const int length = static_cast<int>(syllable.size());
+    const QList<QInputMethodEvent::Attribute> looks = {{QInputMethodEvent::TextFormat, 0, length, open},
+                                                       {QInputMethodEvent::Cursor, length, 1}};
+    QInputMethodEvent event(syllable, looks);
     QCoreApplication::sendEvent(input, &event);
 }
 
