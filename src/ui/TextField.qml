@@ -1,11 +1,11 @@
 import QtQuick
 import engine
 
-// One line of typing, with Korean composition.
+// One line of typing, with Korean composition. `text` is always what the field shows, the syllable still being
+// composed included. Writing it finishes that syllable and then shows exactly what was written.
 Panel {
     id: field
 
-    // What shows, with the syllable that is still being composed.
     property string text: ""
     property alias placeholder: hint.text
     property alias maximumLength: input.maximumLength
@@ -17,12 +17,7 @@ Panel {
     borderWidth: 3
 
     onActiveFocusChanged: if (activeFocus) input.forceActiveFocus()
-    onTextChanged: if (text !== input.displayText) {
-        const wanted = text;
-        input.clear();
-        input.text = wanted;
-        text = input.text;
-    }
+    onTextChanged: if (text !== input.displayText) composition.replace(text)
 
     PlainText {
         id: hint
@@ -43,7 +38,10 @@ Panel {
         color: Theme.ink
         clip: true
         maximumLength: 200
-        onTextEdited: field.text = displayText
-        onPreeditTextChanged: Qt.callLater(() => field.text = displayText)
+        onDisplayTextChanged: field.text = displayText
+    }
+    Composition {
+        id: composition
+        input: input
     }
 }

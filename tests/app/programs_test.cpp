@@ -71,7 +71,8 @@ TEST_F(Programs, AKillLeavesTheStateOfAWholeStep) {
     }
 }
 
-// The shipped program in a real window, with a real mouse and keyboard, against its own server over HTTP.
+// The shipped program in a real window, with a real mouse, keyboard and Korean input method, against its own server
+// over HTTP.
 class RealWindow : public Programs {
 protected:
     RealWindow() {
@@ -80,10 +81,26 @@ protected:
         environment.insert("LC_ALL", "C.UTF-8");
         environment.insert("ALSOFT_DRIVERS", "null");
         environment.insert("XDG_CONFIG_HOME", data);
+        environment.insert("XDG_CACHE_HOME", data);
+        bus = std::make_unique<Process>("dbus-daemon", QStringList{"--session", "--nofork", "--print-address=1"},
+                                        environment);
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", QString::fromStdString(bus->next_line()));
+        input_method = std::make_unique<Process>("ibus-daemon", QStringList{"--panel=disable"}, environment);
+        environment.insert("QT_IM_MODULE", "ibus");
     }
 
     void xdotool(const QString& words) { Process("xdotool", words.split(' '), environment).waitForFinished(); }
     void click(int x, int y) { xdotool(QString("mousemove %1 %2 sleep 0.05 click 1 sleep 0.1").arg(x).arg(y)); }
+
+    // Hangul through the input method, once its daemon has started.
+    bool choose_hangul() {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            Process choice("ibus", {"engine", "hangul"}, environment);
+            if (choice.waitForFinished() && choice.exitCode() == 0) return true;
+            QThread::msleep(100);
+        }
+        return false;
+    }
 
     std::string saved(const std::string& key) const {
         if (!std::filesystem::exists(folder.path() + "/save.db")) return {};
@@ -98,22 +115,26 @@ protected:
 
     Process display{"Xvfb", {"-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp"}};
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    std::unique_ptr<Process> bus;
+    std::unique_ptr<Process> input_method;
 };
 
 TEST_F(RealWindow, ANewcomerRegistersShootsQuitsAndFindsTheGoldAgain) {
     const auto idle = [] { QThread::msleep(200); };
+    ASSERT_TRUE(choose_hangul());
     {
         Process game(program("quorvel"), {"--data", data}, environment);
         ASSERT_TRUE(until_changed("isGetRewarded523", "", idle));
         ASSERT_TRUE(until_changed("isGetRewarded523", "0", [&] { click(640, 660); })) << "the title";
-        // xdotool lends a key to the syllable for a moment, and a busy game can miss that moment.
-        ASSERT_TRUE(until_changed("pvp_key", "", [&] {
-            click(640, 338);
-            xdotool("type --delay 300 궁");
-            click(640, 502);
-            idle();
-        })) << "registration";
-        EXPECT_THAT(saved("gameID"), testing::StartsWith("궁"));
+        // Latin keys and a Backspace; then, in Hangul, 가 나다 라마바사 with 사 still open: one letter too many, and
+        // the spaces that the cleaning takes out. Three Backspaces after the refusal, 궁수 with 수 open, and 로그인.
+        click(640, 338);
+        xdotool("key --delay 100 q w 1 2 BackSpace shift+space r k space s k e k space f k a k q k t k sleep 1");
+        click(640, 502);
+        xdotool("sleep 1 key --delay 100 BackSpace BackSpace BackSpace r n d t n sleep 1");
+        click(640, 502);
+        ASSERT_TRUE(until_changed("pvp_key", "", idle)) << "registration";
+        EXPECT_EQ(saved("gameID"), "qw1가나다라궁수");
         ASSERT_TRUE(until_changed("water1_cnt", "", [&] { click(440, 116); })) << "the hub";
         ASSERT_TRUE(until_changed("LongMoney", "0", [&] { click(640, 560); })) << "the board";
         click(503, 167);

@@ -13,6 +13,7 @@
 #include "engine/network.h"
 #include "engine/save_store.h"
 #include "local_server/server.h"
+#include "playtest/keyboard.h"
 #include "playtest/screen.h"
 #include "services/platform.h"
 
@@ -96,6 +97,7 @@ struct Driver::Parts {
     engine::Audio audio{engine::Audio::Output::none};
     engine::Stage stage{engine::Stage::Mode::headless};
     Screen screen{stage};
+    Keyboard keyboard{stage.window()};
     Record sounds;
     Record links;
     Record faults;
@@ -141,7 +143,9 @@ void Driver::wait(double seconds) {
 void Driver::step(int count) {
     for (int i = 0; i < count && !runtime().quitting(); ++i) {
         if (parts_->network) parts_->network->wait_until_idle(reply_wait_ms);
+        parts_->keyboard.settle();
         runtime().step();
+        parts_->keyboard.settle();
         if (runtime().quitting()) runtime().shut_down();
     }
     check_faults();
@@ -174,10 +178,28 @@ void Driver::release(int finger) {
 }
 
 void Driver::type(const std::string& name, const std::string& text) {
+    enter(name, text, false);
+}
+
+void Driver::compose(const std::string& name, const std::string& text) {
+    enter(name, text, true);
+}
+
+// As a player does: a tap on the field, all of it chosen, and typed over.
+void Driver::enter(const std::string& name, const std::string& text, bool composing) {
     QQuickItem& field = parts_->widget(name);
     if (!field.property("placeholder").isValid()) throw std::runtime_error(name + " is not a text input");
-    parts_->screen.reach(field);
-    field.setProperty("text", QString::fromStdString(text));
+    const QPointF at = parts_->screen.reach(field);
+    parts_->screen.send_mouse(Screen::Mouse::press, at);
+    parts_->screen.send_mouse(Screen::Mouse::release, at);
+    parts_->keyboard.key("SelectAll");
+    if (!field.property("text").toString().isEmpty()) parts_->keyboard.key("Backspace");
+    parts_->keyboard.write(text, composing);
+    step();
+}
+
+void Driver::key(const std::string& name) {
+    parts_->keyboard.key(name);
     step();
 }
 

@@ -51,6 +51,10 @@ public:
     void move(engine::Vec2 at, int finger = 0);
     void release(int finger = 0);
     void type(const std::string& name, const std::string& text);
+    // The same, with the last syllable left in composition.
+    void compose(const std::string& name, const std::string& text);
+    // A key of the keyboard, to what has the focus.
+    void key(const std::string& name);
     void back();
 
     std::string text(const std::string& name);
@@ -79,6 +83,8 @@ public:
     void check_faults();
 
 private:
+    void enter(const std::string& name, const std::string& text, bool composing);
+
     struct Parts;
     std::unique_ptr<Parts> parts_;
 };

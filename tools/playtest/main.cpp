@@ -148,6 +148,8 @@ std::string run(Driver& game, const Arguments& in) {
         {"move", [&] { game.move(in.point(), in.finger(3)); }},
         {"release", [&] { game.release(in.finger(1)); }},
         {"type", [&] { game.type(in.text(1), in.text(2)); }},
+        {"compose", [&] { game.compose(in.text(1), in.text(2)); }},
+        {"key", [&] { game.key(in.text(1)); }},
         {"back", [&] { game.back(); }},
         {"reply", [&] { script_reply(game, in); }},
         {"network", [&] { game.network(in.flag(1)); }},

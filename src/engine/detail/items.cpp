@@ -7,6 +7,7 @@
 #include <atomic>
 #include <latch>
 
+#include "engine/detail/composition.h"
 #include "engine/detail/image_cache.h"
 #include "engine/detail/layers.h"
 #include "engine/detail/shared_cache.h"
@@ -40,6 +41,7 @@ void register_items() {
     qmlRegisterType<Panel>("engine", 1, 0, "Panel");
     qmlRegisterType<Blocker>("engine", 1, 0, "Blocker");
     qmlRegisterType<TapArea>("engine", 1, 0, "TapArea");
+    qmlRegisterType<Composition>("engine", 1, 0, "Composition");
 }
 
 void set_raster_scale(QQuickItem* root, qreal scale) {

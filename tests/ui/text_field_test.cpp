@@ -1,0 +1,160 @@
+#include <QUrl>
+
+#include "base/text.h"
+
+#include "support/scene_test.h"
+
+namespace {
+
+using testing::Contains;
+using testing::Field;
+using testing::HasSubstr;
+
+// A text input of the game, and how what the player typed there leaves it.
+struct Input {
+    const char* name;
+    const char* placeholder;
+    const char* submit;
+    const char* request;    // the request that carries the text, up to its '?'
+    const char* parameter;  // the one that holds it
+    bool cleared_after;     // the game empties the input once it has taken the text
+    const char* empty_refusal;
+    const char* message;  // where that refusal shows
+};
+
+const Input nickname{"gameIdText", "닉네임을 입력하세요...", "gameLogin",  "quorvel_allow_login.php", "id",
+                     false,        "닉네임을 입력하세요.",   "txt_message"};
+const Input chat{"message", "메시지 입력", "sendMessage",        "insert_chatting2.php",
+                 "message", true,          "내용을 입력하세요.", "win_alert_message"};
+const Input coupon{"txt_input", "쿠폰번호", "setting_coupon_box_okBt", "quorvel_coupon_n_select.php",
+                   "couponID",  false,      "쿠폰번호를 입력하세요!",  "txt_alert_message"};
+
+// One thing that the player does to the input: ["type",TEXT], ["compose",TEXT] or ["key",NAME].
+using Action = std::pair<const char*, const char*>;
+
+class TextInputs : public SceneTest {
+protected:
+    void open(const Input& input) {
+        if (&input == &nickname) {
+            game->start();
+            tap({"bt_start"});
+            // Taken already: the nickname stays in its field, and each try is a request of its own.
+            game->reply("quorvel_allow_login.php", "true");
+        } else if (&input == &chat) {
+            enter_hub();
+            game->wait(0.5);
+        } else {
+            enter_play();
+            tap({"bt_game5", "useCoupon", "coupon_bt"});
+        }
+    }
+
+    void act(const std::vector<Action>& actions) {
+        for (const auto& [verb, argument] : actions) {
+            const std::string what = verb;
+            if (what == "type") game->type(input_->name, argument);
+            if (what == "compose") game->compose(input_->name, argument);
+            if (what == "key") game->key(argument);
+        }
+    }
+
+    // Submits the input and returns what the game sent of it, if it sent anything.
+    std::optional<std::string> submit() {
+        game->requests();
+        tap({input_->submit});
+        game->wait(0.5);
+        const std::string start = std::string(input_->request) + "?";
+        for (const std::string& sent : game->requests()) {
+            if (!sent.starts_with(start)) continue;
+            for (const std::string& pair : base::split(sent.substr(start.size()), "&")) {
+                const std::string name = std::string(input_->parameter) + "=";
+                if (!pair.starts_with(name)) continue;
+                QByteArray value = QByteArray::fromStdString(pair.substr(name.size()));
+                return QUrl::fromPercentEncoding(value.replace('+', ' ')).toStdString();
+            }
+        }
+        return std::nullopt;
+    }
+
+    bool placeholder_shows() {
+        return testing::Value(game->texts(), Contains(Field(&playtest::Label::text, input_->placeholder)));
+    }
+
+    const Input* input_ = nullptr;
+};
+
+class EachInput : public TextInputs, public testing::WithParamInterface<const Input*> {
+protected:
+    EachInput() {
+        input_ = GetParam();
+        open(*input_);
+    }
+};
+
+// What the game takes is what the field shows, whatever state the keyboard and the input method leave it in.
+TEST_P(EachInput, TakesExactlyWhatThePlayerSees) {
+    const std::pair<std::vector<Action>, std::string> cases[] = {
+        {{{"type", "abcdef"}}, "abcdef"},
+        {{{"type", "2027"}}, "2027"},
+        {{{"type", "궁수"}}, "궁수"},
+        {{{"type", "안녕!"}}, "안녕!"},
+        {{{"compose", "안녕하세요"}}, "안녕하세요"},
+        {{{"compose", "궁수"}, {"key", "Backspace"}}, "궁ㅅ"},
+        {{{"compose", "궁수가"}, {"key", "Backspace"}, {"key", "Backspace"}}, "궁수"},
+        {{{"type", "궁수가"}, {"key", "Backspace"}}, "궁수"},
+        {{{"compose", "궁수"}, {"key", "Left"}, {"type", "활잡이"}}, "활잡이"},
+        {{{"compose", "궁수가"}, {"key", "Left"}, {"key", "Backspace"}}, "궁가"},
+    };
+    for (const auto& [actions, seen] : cases) {
+        act(actions);
+        const std::string shown = game->text(input_->name);
+        EXPECT_EQ(submit(), seen) << "shown: " << shown;
+        if (input_ == &chat && game->visible("win_alert_message")) tap({"closeAlertWinodw"});
+        EXPECT_EQ(game->text(input_->name), input_->cleared_after ? "" : seen) << seen;
+    }
+}
+
+TEST_P(EachInput, AnEmptiedFieldIsEmpty) {
+    game->type(input_->name, "궁수");
+    EXPECT_FALSE(placeholder_shows());
+    act({{"key", "Backspace"}, {"key", "Backspace"}});
+    EXPECT_EQ(game->text(input_->name), "");
+    EXPECT_TRUE(placeholder_shows());
+    const std::optional<std::string> sent = submit();
+    EXPECT_EQ(sent, input_ == &nickname ? std::optional<std::string>("") : std::nullopt);
+    EXPECT_THAT(game->text(input_->message), HasSubstr(input_->empty_refusal));
+}
+
+INSTANTIATE_TEST_SUITE_P(, EachInput, testing::Values(&nickname, &chat, &coupon),
+                         [](const auto& input) { return std::string(input.param->submit); });
+
+// A message sent with its last syllable still open leaves nothing behind for the next one.
+TEST_F(TextInputs, AChatMessageSentWhileComposingLeavesTheFieldEmpty) {
+    input_ = &chat;
+    open(chat);
+    act({{"compose", "안녕하세요"}});
+    EXPECT_EQ(submit(), "안녕하세요");
+    EXPECT_EQ(game->text("message"), "");
+    EXPECT_TRUE(placeholder_shows());
+    act({{"key", "Backspace"}});
+    EXPECT_EQ(game->text("message"), "");
+    act({{"compose", "궁수"}});
+    EXPECT_EQ(submit(), "궁수");
+}
+
+// The cleaning writes the field while a syllable is open; what it wrote is what stays.
+TEST_F(TextInputs, ARefusedNicknameShowsItsCleanedTextOnce) {
+    game->start();
+    tap({"bt_start"});
+    game->compose("gameIdText", "가 나다 라마바사아자차");
+    tap({"gameLogin"});
+    EXPECT_THAT(game->text("txt_message"), HasSubstr("10글자 이상"));
+    EXPECT_EQ(game->text("gameIdText"), "가나다라마바사아자차");
+    game->key("Backspace");
+    EXPECT_EQ(game->text("gameIdText"), "가나다라마바사아자");
+    tap({"gameLogin"});
+    EXPECT_EQ(game->scene(), core::scenes::hub);
+    EXPECT_EQ(keys::gameID.get(), "가나다라마바사아자");
+}
+
+}  // namespace
