@@ -31,6 +31,7 @@ Panel {
         height: pill.height
         size: 22
         lineHeight: 1.1
+        fold: true
         align: Qt.AlignLeft
     }
 }
