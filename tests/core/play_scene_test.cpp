@@ -96,10 +96,6 @@ TEST_F(PlayScene, AnAnimatorDropsSurplusTimeAndShowsItsFirstPictureOnlyOnAWrap) 
     EXPECT_FALSE(once);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(PlayScene, TheWalletsFitTheWidestAmounts) {
     keys::pvp_key.set(INT32_MAX);
     enter_play();
@@ -119,6 +115,22 @@ TEST_F(PlayScene, TheWalletsFitTheWidestAmounts) {
         expect_tidy_screen();
     }
     EXPECT_EQ(game->text("diaObj"), "2,147,483,647");
+
+    // The windows that count the other currencies.
+    keys::ruby.set(INT32_MAX);
+    for (int kind = 1; kind <= 3; ++kind) {
+        for (const auto& family : {keys::enhence_dia_cnt, keys::rev_dia_cnt}) family(kind).set(INT32_MAX);
+    }
+    const struct {
+        const char *open, *label, *text, *close;
+    } windows[] = {{"bt_warehouse", "txt_gold", "금괴 x2147483647", "closeWin"},
+                   {"bt_package5", "txt_nowRuby", "x2147483647", "bt_package_close5"}};
+    for (const auto& window : windows) {
+        tap({window.open});
+        EXPECT_EQ(game->text(window.label), window.text);
+        expect_tidy_screen();
+        tap({window.close});
+    }
 
     tap({"bt_home", "alertMessage_okBt"});
     EXPECT_EQ(game->text("txt_hub_money"), "621경 9999조");
