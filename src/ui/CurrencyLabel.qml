@@ -1,7 +1,8 @@
 import QtQuick
 import engine
 
-// An amount of something that the player owns: its picture and a number on a dark pill.
+// An amount of something that the player owns: its picture and a number on a dark pill. An amount too wide for
+// the pill gets smaller, and takes a second line at a blank where that keeps it larger.
 Panel {
     id: pill
 
@@ -31,6 +32,7 @@ Panel {
         height: pill.height
         size: 22
         lineHeight: 1.1
+        fold: true
         align: Qt.AlignLeft
     }
 }

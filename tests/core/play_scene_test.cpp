@@ -96,4 +96,45 @@ TEST_F(PlayScene, AnAnimatorDropsSurplusTimeAndShowsItsFirstPictureOnlyOnAWrap) 
     EXPECT_FALSE(once);
 }
 
+TEST_F(PlayScene, TheWalletsFitTheWidestAmounts) {
+    keys::pvp_key.set(INT32_MAX);
+    enter_play();
+    wallet::add_diamonds(INT32_MAX);
+    keys::gold_money.set(INT32_MAX);
+    // The widest text of each shape that gold takes: lines broken after 억 or not at all.
+    const std::pair<std::int64_t, const char*> amounts[] = {
+        {4'992'559'000'067'294'233, "499경 2559조 67294233"},
+        {6'219'999'000'099'999'999, "621경 9999조 99999999"},
+        {6'210'000'999'999'999'999, "621경 999999999999"},
+        {6'219'999'999'999'999'999, "621경 9999조 9999억\n9999만 9999"},
+    };
+    for (const auto& [gold, text] : amounts) {
+        wallet::set_money(gold);
+        game->step();
+        EXPECT_EQ(game->text("moneyObj"), text);
+        expect_tidy_screen();
+    }
+    EXPECT_EQ(game->text("diaObj"), "2,147,483,647");
+
+    // The windows that count the other currencies.
+    keys::ruby.set(INT32_MAX);
+    for (int kind = 1; kind <= 3; ++kind) {
+        for (const auto& family : {keys::enhence_dia_cnt, keys::rev_dia_cnt}) family(kind).set(INT32_MAX);
+    }
+    const struct {
+        const char *open, *label, *text, *close;
+    } windows[] = {{"bt_warehouse", "txt_gold", "금괴 x2147483647", "closeWin"},
+                   {"bt_package5", "txt_nowRuby", "x2147483647", "bt_package_close5"}};
+    for (const auto& window : windows) {
+        tap({window.open});
+        EXPECT_EQ(game->text(window.label), window.text);
+        expect_tidy_screen();
+        tap({window.close});
+    }
+
+    tap({"bt_home", "alertMessage_okBt"});
+    EXPECT_EQ(game->text("txt_hub_money"), "621경 9999조");
+    expect_tidy_screen();
+}
+
 }  // namespace

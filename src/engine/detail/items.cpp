@@ -166,8 +166,8 @@ void TextItem::updatePolish() {
 }
 
 TextStyle TextItem::style() const {
-    TextStyle style{family_,      size_, bold_,  color_, outline_, Qt::Alignment::fromInt(align_),
-                    line_height_, wrap_, markup_};
+    TextStyle style{family_,      size_, bold_, color_, outline_, Qt::Alignment::fromInt(align_),
+                    line_height_, wrap_, fold_, markup_};
     for (const auto [said, drawn] : tag_colors_.asKeyValueRange()) {
         style.tag_colors[tag_color(said, {}).rgba()] = drawn.value<QColor>().rgba();
     }

@@ -65,6 +65,8 @@ class TextItem : public RasterItem {
     Q_PROPERTY(int valign MEMBER valign_ NOTIFY changed)
     Q_PROPERTY(qreal lineHeight MEMBER line_height_ NOTIFY changed)
     Q_PROPERTY(bool wrap MEMBER wrap_ NOTIFY changed)
+    // Breaks its lines at blanks only where that lets it be larger than on the lines it has.
+    Q_PROPERTY(bool fold MEMBER fold_ NOTIFY changed)
     Q_PROPERTY(bool markup MEMBER markup_ NOTIFY changed)
     // Tag colours and how to draw them on this ground: {"#FF0000FF": "#ff7a70"}.
     Q_PROPERTY(QVariantMap tagColors MEMBER tag_colors_ NOTIFY changed)
@@ -97,6 +99,7 @@ private:
     int valign_ = Qt::AlignVCenter;
     qreal line_height_ = 1.2;
     bool wrap_ = false;
+    bool fold_ = false;
     bool markup_ = true;
     QVariantMap tag_colors_;
     qreal max_width_ = 0;

@@ -81,12 +81,19 @@ public:
 
     // Sets it as large as the limits allow.
     TextMetrics fit(TextLimits limits) {
-        for (qreal size = style_.size;; size = std::max(smallest_size, std::floor(size * 0.94))) {
-            set(size / style_.size, limits.width);
-            const bool overflows = (limits.width > 0 && size_.width() > limits.width + 1) ||
-                                   (limits.height > 0 && size_.height() > limits.height + size * 0.3);
-            if (!overflows || size <= smallest_size) return {size_, overflows};
-        }
+        const QTextOption::WrapMode own_breaks =
+            style_.wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap;
+        breaks_ = own_breaks;
+        const Fit kept = shrink(limits, 0.3);
+        const bool whole = !kept.metrics.overflows && kept.size >= style_.size;
+        if (!style_.fold || limits.width <= 0 || whole) return kept.metrics;
+        // Folded lines stay inside the height, which a text of one line may reach a little beyond.
+        breaks_ = QTextOption::WordWrap;
+        const Fit folded = shrink(limits, 0);
+        if (!folded.metrics.overflows && (kept.metrics.overflows || folded.size > kept.size)) return folded.metrics;
+        breaks_ = own_breaks;
+        set(kept.size / style_.size, limits.width);
+        return kept.metrics;
     }
 
     void draw(QPainter& painter, qreal outline_width) const {
@@ -105,6 +112,21 @@ public:
     }
 
 private:
+    struct Fit {
+        qreal size;
+        TextMetrics metrics;
+    };
+
+    // From its own size down, the first size at which it fits, or the smallest.
+    Fit shrink(TextLimits limits, qreal height_slack) {
+        for (qreal size = style_.size;; size = std::max(smallest_size, std::floor(size * 0.94))) {
+            set(size / style_.size, limits.width);
+            const bool overflows = (limits.width > 0 && size_.width() > limits.width + 1) ||
+                                   (limits.height > 0 && size_.height() > limits.height + size * height_slack);
+            if (!overflows || size <= smallest_size) return {size, {size_, overflows}};
+        }
+    }
+
     Look with_tag(Look look, const QString& name, const QString& value) const {
         if (name == "color") look.color = tag_color(value, look.color);
         if (const auto drawn = style_.tag_colors.find(look.color.rgba());
@@ -120,9 +142,11 @@ private:
         for (const QChar letter : piece) {
             if (letter == '\r') continue;
             const int start = static_cast<int>(text_.size());
-            // Korean reads best when lines break between words, not between any two syllables.
+            // Korean reads best when lines break between words, not between any two syllables. A folded text
+            // breaks at its blanks alone, and never after the comma of a number.
             const bool in_word = start > 0 && !text_.back().isSpace() && !letter.isSpace();
-            if (style_.wrap && in_word && (is_hangul(letter) || is_hangul(text_.back()))) text_ += word_joiner;
+            const bool joined = style_.fold || (style_.wrap && (is_hangul(letter) || is_hangul(text_.back())));
+            if (in_word && joined) text_ += word_joiner;
             text_ += letter == '\n' ? QChar(QChar::LineSeparator) : letter == '\t' ? QChar(' ') : letter;
             look.fallback = !draws(style_.family, letter);
             if (runs_.empty() || runs_.back().look != look) runs_.push_back({start, 0, look});
@@ -159,9 +183,9 @@ private:
             format.setForeground(run.look.color);
             formats.append({run.start, run.length, format});
         }
-        const bool wraps = style_.wrap && width > 0;
+        const bool wraps = breaks_ != QTextOption::NoWrap && width > 0;
         QTextOption option;
-        option.setWrapMode(wraps ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+        option.setWrapMode(wraps ? breaks_ : QTextOption::NoWrap);
         option.setUseDesignMetrics(true);
         layout_.setText(text_);
         layout_.setFont(font_of({style_.color, style_.size, style_.bold}, zoom));
@@ -190,6 +214,7 @@ private:
     }
 
     TextStyle style_;
+    QTextOption::WrapMode breaks_ = QTextOption::NoWrap;
     QString text_;
     std::vector<Run> runs_;
     QTextLayout layout_;
@@ -200,9 +225,9 @@ QString cache_key(const QString& text, const TextStyle& style, TextLimits limits
     QString tag_colors;
     for (const auto& [said, drawn] : style.tag_colors) tag_colors += QString::asprintf("%x>%x ", said, drawn);
     return tag_colors +
-           QString::asprintf("%g %d %x %x %x %g %d %d %g %g %g %g ", style.size, style.bold, style.color.rgba(),
-                             style.outline.rgba(), style.align.toInt(), style.line_height, style.wrap, style.markup,
-                             limits.width, limits.height, scale, style.outline_width) +
+           QString::asprintf("%g %d %x %x %x %g %d %d %d %g %g %g %g ", style.size, style.bold, style.color.rgba(),
+                             style.outline.rgba(), style.align.toInt(), style.line_height, style.wrap, style.fold,
+                             style.markup, limits.width, limits.height, scale, style.outline_width) +
            style.family + '|' + text;
 }
 

@@ -16,6 +16,8 @@ struct TextStyle {
     Qt::Alignment align = Qt::AlignHCenter;
     qreal line_height = 1.2;
     bool wrap = false;
+    // For a short text such as an amount: it keeps its own lines, unless breaking them at blanks lets it be larger.
+    bool fold = false;
     // Whether <color=…>, <size=…>, <b> and <i> are tags.
     bool markup = true;
     qreal outline_width = 0;  // 0: in proportion to the size

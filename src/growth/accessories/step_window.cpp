@@ -49,6 +49,7 @@ StepWindow::StepWindow(engine::Widget root, engine::Widget offer, engine::Widget
     core::bt_open_close(offer, bt_cho6_iap_open, offer.child("bt_cho6_iap_close1"));
     core::bt_open_close(win_sys_message, {}, win_sys_message.child("closeSys_message"));
     constexpr const char* tickets = "package_chowor6_ticket";
+    // One button under two names: bt_chowor6_2ticket while the window shows the awakening.
     core::sell(widget("bt_chowor6_ticket"), tickets);
     widget("txt_ticket_goods").set_text(core::goods_text(tickets));
 }

@@ -19,6 +19,7 @@ namespace arena {
 
 using engine::BigInt;
 
+// The degrees that have a mark and a weekly reward. The server may send any other, which has neither.
 inline constexpr int top_degree = 21;
 
 // The counts of dragons 1 to 8.

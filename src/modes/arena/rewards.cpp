@@ -57,6 +57,11 @@ std::string round_count(int count) {
     return count >= 1000 ? fmt::format("{}천", count / 1000) : std::to_string(count);
 }
 
+// A degree below 0 is no degree at all: it counts as 0, so that it widens no gap beyond a real one.
+std::int64_t counted(int degree) {
+    return std::max(degree, 0);
+}
+
 }  // namespace
 
 int selected_point_step() {
@@ -68,16 +73,18 @@ int gem_step() {
 }
 
 Spoils spoils_of_win(int own_degree, int enemy_degree) {
+    // A win counts no degree above 15.
     constexpr std::int64_t highest_counted = 15;
-    const std::int64_t gap = std::max<std::int64_t>(
-        std::min<std::int64_t>(enemy_degree, highest_counted) - std::min<std::int64_t>(own_degree, highest_counted), 0);
+    const std::int64_t gap =
+        std::max(std::min(counted(enemy_degree), highest_counted) - std::min(counted(own_degree), highest_counted),
+                 std::int64_t{0});
     const bool doubled = gem_step() > 0 || keys::pvp_rwd_step.get() == 2;
     return {.points = point_factors[selected_point_step()] * (base_points + gap),
             .diamonds = gem_factors[doubled ? gem_step() + 1 : 0] * (gap > 0 ? 5 : 3)};
 }
 
 Spoils spoils_of_loss(int own_degree, int enemy_degree) {
-    return {.points = -std::max<std::int64_t>(std::int64_t{base_points} + own_degree - enemy_degree, 1)};
+    return {.points = -std::max(base_points + counted(own_degree) - counted(enemy_degree), std::int64_t{1})};
 }
 
 std::string WeeklyReward::goods_text() const {

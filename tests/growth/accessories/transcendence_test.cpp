@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "growth/accessories/ladders.h"
 #include "growth/accessories/ring.h"
 #include "player/equipment.h"
@@ -195,6 +197,33 @@ TEST_F(AccessoryWindows, TheGuaranteeOfferMovesOnAsStepsAreBought) {
     EXPECT_FALSE(game->visible("win_cho6_iap7"));
     EXPECT_FALSE(game->visible("bt_cho6_iap_open"));
     EXPECT_EQ(game->text("txt_message_box1"), "크리티컬 데미지: 450% ~ +500% 랜덤 부여");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AccessoryWindows, BothRingWindowsSellTheTicketsAndCountThem) {
+    meet_ring_conditions();
+    enter_quiet_play();
+    tap({"bt_game9"});
+    // The window of the ring's transcendence, then that of its awakening.
+    const struct {
+        int ring_value;
+        std::string open, buy, count, close;
+    } windows[] = {{0, "trItem6Bt", "bt_chowor6_ticket", "chowor6_ticket1", "buyMessageTr5Cancelbt"},
+                   {500, "tr2Item6Bt", "bt_chowor6_2ticket", "chowor6_ticket2", "buy2MessageTr5Cancelbt"}};
+    int tickets = 0;
+    for (const auto& window : windows) {
+        keys::chowor_num(ring).set(window.ring_value);
+        game->step();
+        tap({window.open, window.buy, "store_buy"});
+        tickets += 5'000;
+        EXPECT_EQ(game->text(window.count), fmt::format("반지 초월 / 각성권 개수: {}개", tickets)) << window.buy;
+        expect_tidy_screen();
+        tap({window.close});
+    }
+    EXPECT_EQ(keys::chowor_num6_ticket.get(), tickets);
 }
 
 }  // namespace

@@ -21,9 +21,9 @@ constexpr const char* opponent = "quorvel_allow_rank_enemyPvpInfo6_8-2-8.php";
 constexpr const char* upload = "quorvel_allow_rank_myPvpInfoSetInsert14.php";
 constexpr const char* reward = "quorvel_pvp_get_reward.php";
 
-std::string enemy_reply(int hp, int attack, const std::string& id = "적") {
-    return fmt::format("{},1,0,9,{},0,0,0,1,0,0,{},0,0,0,0,0,0,0,0,0,0,0,0,0,true,false,0,0,0,0,0,0,0,0,0", id, hp,
-                       attack);
+std::string enemy_reply(int hp, int attack, const std::string& id = "적", int degree = 1) {
+    return fmt::format("{},{},0,9,{},0,0,0,1,0,0,{},0,0,0,0,0,0,0,0,0,0,0,0,0,true,false,0,0,0,0,0,0,0,0,0", id, degree,
+                       hp, attack);
 }
 
 // While it lives, the requests to one endpoint wait for `release`.
@@ -131,6 +131,31 @@ TEST_F(Arena, AKillCountsForTheMissionsATimeOutDoesNotAndALossCostsPoints) {
     EXPECT_FALSE(await_result());
     EXPECT_EQ(game->text("gameRewardScore"), "-5점");
     EXPECT_EQ(keys::myInfo_PVPpoint.get(), 5);
+}
+
+TEST_F(Arena, DegreesBeyondTheMarksShowNoneAndTheDuelGoesOn) {
+    game->reply(own_record, "5,100,3,0");
+    game->reply(opponent, enemy_reply(12, 0, "적", 21));
+    enter_arena();
+    EXPECT_TRUE(await_result());
+    EXPECT_FALSE(game->visible("pvp_box_internet"));
+    for (const char* shown : {"level_mark_my[4]", "level_mark_enemy[20]"}) EXPECT_TRUE(game->visible(shown)) << shown;
+
+    const struct {
+        int own, enemy;
+        const char* won;
+    } duels[] = {{22, 0, "+5점"}, {0, 40, "+20점"}, {-3, INT_MAX, "+20점"}};
+    for (const auto& [own, enemy, won] : duels) {
+        game->reply(own_record, fmt::format("{},100,3,0", own));
+        game->reply(opponent, enemy_reply(12, 0, "적", enemy));
+        tap({"pvp_go_bt"});
+        EXPECT_TRUE(await_result()) << own;
+        EXPECT_EQ(keys::myInfo_PVPdegree.get(), own);
+        EXPECT_EQ(keys::enemyInfo_PVPdegree.get(), enemy);
+        EXPECT_EQ(game->text("gameRewardScore"), won) << own;
+        for (const char* mark : {"level_mark_my[4]", "level_mark_enemy[20]"}) EXPECT_FALSE(game->visible(mark)) << own;
+        expect_tidy_screen();
+    }
 }
 
 TEST_F(Arena, ABadServerCostsNoKeyAndLeavesAWayOn) {

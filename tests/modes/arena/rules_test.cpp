@@ -103,13 +103,20 @@ TEST_F(ArenaRules, AccessoryLevelsOffTheTableAreHarmless) {
 
 TEST_F(ArenaRules, SpoilsFollowTheDegreesAndTheSteps) {
     struct Case {
-        int own, enemy, point_step, gem_step, won, diamonds, lost;
+        int own, enemy, point_step, gem_step, won, diamonds;
+        std::int64_t lost;
     };
     for (const Case& c : {Case{3, 7, 4, 0, 90, 5, -1},
                           {20, 18, 4, 6, 50, 75, -7},
                           {12, 20, 0, 1, 8, 20, -1},
                           {5, 5, -3, -3, 5, 3, -5},
-                          {16, 19, 99, 99, 400, 360, -2}}) {
+                          {16, 19, 99, 99, 400, 360, -2},
+                          // Degrees that the server may send but that no table holds.
+                          {0, 22, 0, 0, 20, 5, -1},
+                          {30, 0, 0, 0, 5, 3, -35},
+                          {-8, 3, 0, 0, 8, 5, -2},
+                          {INT_MIN, INT_MAX, 0, 0, 20, 5, -1},
+                          {INT_MAX, INT_MIN, 0, 0, 5, 3, -2'147'483'652}}) {
         keys::seltedPvpScore.set(c.point_step);
         keys::pvp_dia_step.set(c.gem_step);
         EXPECT_EQ(spoils_of_win(c.own, c.enemy).points, c.won) << c.own;
