@@ -141,12 +141,12 @@ const Row rows[] = {
          keys::chatting_idx.set(0);
      }},
     {"ArenaHours", {"pvp_timeChk.php"}, hub, "bt_gameMode2"},
-    // The key that pays for the fight comes back when there is none. Records of the widest numbers are records all
-    // the same: a degree beyond the marks is still a degree, and the fight goes on.
+    // The key that pays for the fight comes back when there is none. A record of the largest numbers is a record all
+    // the same: a degree beyond the marks is still a degree, and the fight goes on. One below 0 is refused.
     {.name = "ArenaRecord", .endpoints = {"allow_rank_myPvpInfo_2.php"}, .scene = hub, .taps = "bt_gameMode2 0.2",
-     .valid = {extra, "2147483647", "-2147483648"}},
+     .valid = {extra, "2147483647"}},
     {.name = "ArenaOpponent", .endpoints = {"quorvel_allow_rank_enemyPvpInfo6_8-2-8.php"}, .scene = hub,
-     .taps = "bt_gameMode2 0.2", .valid = {extra, "2147483647", "-2147483648"},
+     .taps = "bt_gameMode2 0.2", .valid = {extra, "2147483647"},
      .anyway = {"myInfo_PVPdegree", "myInfo_PVPpoint"}},
     {.name = "ArenaRanking", .endpoints = {"quorvel_pvp_rank_select2.php", "quorvel_pvp_my_rank_select2.php"},
      .scene = arena, .taps = "pvp_rank_info_bt3"},

@@ -21,6 +21,11 @@ public:
         return checked(at < fields_.size() ? std::optional(fields_[at]) : std::nullopt);
     }
     int whole(std::size_t at) { return checked(base::parse<int>(text(at))); }
+    // A degree past the marks is a degree all the same; one below 0 is no reply that a server means.
+    int degree(std::size_t at) {
+        const int value = whole(at);
+        return checked(value >= 0 ? std::optional(value) : std::nullopt);
+    }
     BigInt big(std::size_t at) { return checked(engine::parse_big(text(at))); }
     // For what the rules add and multiply in 32 bits.
     int level(std::size_t at) { return std::clamp(whole(at), -limit, limit); }
@@ -65,7 +70,7 @@ std::optional<PlayerRecord> parse_player_record(std::string_view reply) {
     const auto rows = reply_rows(reply);
     if (rows.empty()) return std::nullopt;
     Fields fields(rows.front());
-    const PlayerRecord record{fields.whole(0), fields.whole(1), fields.text(2), fields.whole(3)};
+    const PlayerRecord record{fields.degree(0), fields.whole(1), fields.text(2), fields.whole(3)};
     return fields.good() ? std::optional(record) : std::nullopt;
 }
 
@@ -81,7 +86,7 @@ stats::HitBonuses EnemyInfo::bonuses() const {
 std::optional<EnemyInfo> parse_enemy_info(std::string_view reply) {
     Fields fields(base::split(reply));
     EnemyInfo enemy{.id = fields.text(0),
-                    .degree = fields.whole(1),
+                    .degree = fields.degree(1),
                     .point = fields.whole(2),
                     .hp = combat::hp_after_dragon5(fields.big(4), keys::pet1_cnt(5).get()),
                     .def = fields.big(7),

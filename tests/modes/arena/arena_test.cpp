@@ -144,7 +144,7 @@ TEST_F(Arena, DegreesBeyondTheMarksShowNoneAndTheDuelGoesOn) {
     const struct {
         int own, enemy;
         const char* won;
-    } duels[] = {{22, 0, "+5점"}, {0, 40, "+20점"}, {-3, INT_MAX, "+20점"}};
+    } duels[] = {{22, 0, "+5점"}, {0, 40, "+20점"}, {0, INT_MAX, "+20점"}};
     for (const auto& [own, enemy, won] : duels) {
         game->reply(own_record, fmt::format("{},100,3,0", own));
         game->reply(opponent, enemy_reply(12, 0, "적", enemy));
@@ -160,7 +160,8 @@ TEST_F(Arena, DegreesBeyondTheMarksShowNoneAndTheDuelGoesOn) {
 
 TEST_F(Arena, ABadServerCostsNoKeyAndLeavesAWayOn) {
     const std::pair<const char*, engine::Reply> faults[] = {
-        {own_record, std::nullopt}, {own_record, "7,900,3,x"}, {opponent, std::nullopt}, {opponent, "적,9,1,1,500"}};
+        {own_record, std::nullopt}, {own_record, "7,900,3,x"},  {own_record, "-1,900,3,0"},
+        {opponent, std::nullopt},   {opponent, "적,9,1,1,500"}, {opponent, enemy_reply(12, 0, "적", -1)}};
     game->reply(own_record, std::nullopt);
     enter_arena();
     for (const auto& [path, reply] : faults) {
