@@ -1,4 +1,4 @@
-#include <QUrl>
+#include <algorithm>
 
 #include "base/text.h"
 
@@ -69,8 +69,9 @@ protected:
             for (const std::string& pair : base::split(sent.substr(start.size()), "&")) {
                 const std::string name = std::string(input_->parameter) + "=";
                 if (!pair.starts_with(name)) continue;
-                QByteArray value = QByteArray::fromStdString(pair.substr(name.size()));
-                return QUrl::fromPercentEncoding(value.replace('+', ' ')).toStdString();
+                std::string value = pair.substr(name.size());
+                std::ranges::replace(value, '+', ' ');
+                return base::unescape(value);
             }
         }
         return std::nullopt;
