@@ -40,6 +40,8 @@ struct Row {
     std::string way = {};
     // The kinds of reply that are proper answers here.
     Words valid = {};
+    // Proper answers too, which the game must take: each leaves the save otherwise than a failure does.
+    Words taken = {};
     // Keys that the taps change whatever the server says. They must end as they do when the request fails.
     Words anyway = {};
     void (*prepare)(playtest::Driver&) = [](playtest::Driver&) {};
@@ -144,9 +146,9 @@ const Row rows[] = {
     // The key that pays for the fight comes back when there is none. A record of the largest numbers is a record all
     // the same: a degree beyond the marks is still a degree, and the fight goes on. One below 0 is refused.
     {.name = "ArenaRecord", .endpoints = {"allow_rank_myPvpInfo_2.php"}, .scene = hub, .taps = "bt_gameMode2 0.2",
-     .valid = {extra, "2147483647"}},
+     .taken = {extra, "2147483647"}},
     {.name = "ArenaOpponent", .endpoints = {"quorvel_allow_rank_enemyPvpInfo6_8-2-8.php"}, .scene = hub,
-     .taps = "bt_gameMode2 0.2", .valid = {extra, "2147483647"},
+     .taps = "bt_gameMode2 0.2", .taken = {extra, "2147483647"},
      .anyway = {"myInfo_PVPdegree", "myInfo_PVPpoint"}},
     {.name = "ArenaRanking", .endpoints = {"quorvel_pvp_rank_select2.php", "quorvel_pvp_my_rank_select2.php"},
      .scene = arena, .taps = "pvp_rank_info_bt3"},
@@ -259,8 +261,8 @@ protected:
         return changes;
     }
 
-    // The shared bad replies, and those made from what the server would have said to the last request.
-    std::vector<std::pair<std::string, engine::Reply>> bad_replies() {
+    // The shared hostile replies, and those made from what the server would have said to the last request.
+    std::vector<std::pair<std::string, engine::Reply>> replies() {
         const std::string real = game->server().answer("/" + asked).body;
         std::vector<std::pair<std::string, engine::Reply>> replies = {{cut, real.substr(0, real.size() / 2)},
                                                                       {extra, real + ",7,extra"}};
@@ -271,7 +273,6 @@ protected:
         for (const engine::Reply& reply : playtest::hostile_replies()) {
             if (reply) replies.emplace_back(*reply == "true," ? *reply : base::split(*reply)[0], reply);
         }
-        std::erase_if(replies, [this](const auto& reply) { return has(row.valid, reply.first); });
         return replies;
     }
 
@@ -296,9 +297,13 @@ TEST_P(HostileServer, GrantsNothingAndTakesNothing) {
         for (const auto& [key, value] : after_failure) {
             EXPECT_TRUE(has(row.anyway, key)) << "a failure made " << key << " " << value;
         }
-        for (const auto& [kind, reply] : bad_replies()) {
+        for (const auto& [kind, reply] : replies()) {
             SCOPED_TRACE(kind);
-            EXPECT_EQ(changes_after(endpoint, reply), after_failure);
+            if (has(row.taken, kind)) {
+                EXPECT_NE(changes_after(endpoint, reply), after_failure) << "a proper answer was not taken";
+            } else if (!has(row.valid, kind)) {
+                EXPECT_EQ(changes_after(endpoint, reply), after_failure);
+            }
         }
         game->let_server_answer(endpoint);
     }

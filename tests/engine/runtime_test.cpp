@@ -313,6 +313,23 @@ TEST_F(Engine, TextShrinksBeforeItOverflowsAndOnlyOurTagsAreMarkup) {
     EXPECT_EQ(scene().widget("field").text(), "가나다");
 }
 
+TEST_F(Engine, ACaptionThatRunsOverItsButtonCountsAsCut) {
+    const engine::Widget caption = scene().widget("caption");
+    caption.set_text("x2147483647");
+    const auto cut = [this] {
+        std::vector<std::string> names;
+        for (const playtest::Label& label : game->texts())
+            if (label.overflows) names.push_back(label.name);
+        return names;
+    };
+    // What counts is where the text is drawn, not its box; and a badge's mark may sit on the button's corner.
+    caption.set("x", -20.0);
+    caption.set("width", 140.0);
+    EXPECT_THAT(cut(), ElementsAre("caption"));
+    caption.set_text("x99");
+    EXPECT_THAT(cut(), IsEmpty());
+}
+
 TEST_F(Engine, ALabelCanDrawATagsColourAsItsGroundNeeds) {
     scene().widget("night_label").set_text("<color=#FF0000FF>빨강</color>");
     const QImage drawn = game->draw().copy(300, 600, 120, 30);

@@ -16,6 +16,18 @@ Item {
         width: 120
         height: 30
     }
+    Button {
+        objectName: "captioned"
+        x: 900
+        y: 200
+        width: 100
+
+        Label {
+            objectName: "caption"
+            height: 30
+        }
+        Badge {}
+    }
     Label {
         objectName: "night_label"
         x: 300

@@ -8,6 +8,7 @@
 #include "app/game.h"
 #include "base/text.h"
 #include "engine/audio.h"
+#include "engine/detail/items.h"
 #include "engine/detail/world.h"
 #include "engine/log.h"
 #include "engine/network.h"
@@ -218,6 +219,13 @@ std::string Driver::text(const std::string& name) {
 bool Driver::visible(const std::string& name) {
     if (const engine::Sprite sprite = parts_->sprite(name)) return sprite.visible();
     return parts_->widget(name).isVisible();
+}
+
+std::optional<std::string> Driver::picture(const std::string& name) {
+    const auto* picture = qobject_cast<const engine::detail::Picture*>(&parts_->widget(name));
+    if (!picture) throw std::runtime_error(name + " is no picture");
+    if (picture->source().isEmpty() || picture->property("color").value<QColor>().alpha() == 0) return std::nullopt;
+    return picture->source().toStdString();
 }
 
 std::vector<std::string> Driver::buttons() {

@@ -59,6 +59,8 @@ public:
 
     std::string text(const std::string& name);
     bool visible(const std::string& name);
+    // The image that a picture shows, or none when it draws nothing: no image, or a tint that hides it.
+    std::optional<std::string> picture(const std::string& name);
     std::vector<std::string> buttons();
     std::vector<Label> texts();
     std::vector<std::string> sounds();

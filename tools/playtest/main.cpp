@@ -68,6 +68,10 @@ std::string json(const playtest::Label& label) {
                        label.overflows);
 }
 
+std::string json(const std::optional<std::string>& text) {
+    return text ? json(*text) : "null";
+}
+
 template <class T>
 requires std::is_arithmetic_v<T> std::string json(T number) {
     return fmt::to_string(number);
@@ -129,6 +133,7 @@ std::string run(Driver& game, const Arguments& in) {
         {"scene", [&] { return json(game.scene()); }},
         {"text", [&] { return json(game.text(in.text(1))); }},
         {"visible", [&] { return json(game.visible(in.text(1))); }},
+        {"picture", [&] { return json(game.picture(in.text(1))); }},
         {"buttons", [&] { return json(game.buttons()); }},
         {"texts", [&] { return json(game.texts()); }},
         {"sounds", [&] { return json(game.sounds()); }},

@@ -82,6 +82,18 @@ private:
     std::vector<Move> moves_;
 };
 
+// A caption that runs over the edge of the button that it lies on looks as cut as one that is. It is held to the
+// face under it, so that a badge may sit on the button's corner.
+bool spills_off_its_button(const engine::detail::TextItem& label) {
+    const QQuickItem* face = label.parentItem();
+    while (face && !qobject_cast<const engine::detail::Panel*>(face)) face = face->parentItem();
+    const QQuickItem* button = face;
+    while (button && !qobject_cast<const engine::detail::TapArea*>(button)) button = button->parentItem();
+    if (!button) return false;
+    const QRectF text = label.mapRectToItem(face, label.text_rect());
+    return !face->boundingRect().adjusted(-1, -1, 1, 1).contains(text);
+}
+
 QPointF centre_of(const QQuickItem& item) {
     return item.mapToScene(item.boundingRect().center());
 }
@@ -145,7 +157,7 @@ std::vector<Label> Screen::labels() const {
     for (const auto* label : shown) {
         if (label->text().isEmpty()) continue;
         const std::string name = label->objectName().isEmpty() ? path_of(label, 1) : name_of(label);
-        labels.push_back({name, label->text().toStdString(), label->overflows()});
+        labels.push_back({name, label->text().toStdString(), label->overflows() || spills_off_its_button(*label)});
     }
     return labels;
 }

@@ -151,6 +151,11 @@ bool TextItem::overflows() const {
     return measure_text(text_, style(), limits()).overflows;
 }
 
+QRectF TextItem::text_rect() const {
+    const QSizeF size = measure_text(text_, style(), limits()).size;
+    return {{aligned(align_, width() - size.width()), aligned(valign_, height() - size.height())}, size};
+}
+
 RasterItem::Raster TextItem::rasterise(qreal scale) const {
     if (text_.isEmpty()) return {};
     const TextImage text = render_text(text_, style(), limits(), scale);

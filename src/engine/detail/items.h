@@ -76,6 +76,8 @@ public:
     explicit TextItem(QQuickItem* parent = nullptr);
     const QString& text() const { return text_; }
     bool overflows() const;
+    // Where the text itself is drawn, in the item's own units.
+    QRectF text_rect() const;
 
 Q_SIGNALS:
     void textChanged();

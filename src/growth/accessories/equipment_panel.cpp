@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <tuple>
+
 #include "growth/equipment/enhancement.h"
 #include "growth/equipment/item_dra_img.h"
 #include "growth/equipment/pictures.h"
@@ -23,10 +25,16 @@ std::string panel_text(int piece) {
     return tier == 0 ? none : fmt::format("{} +{}", tier_name(piece, tier), equipment::step_in_tier(level));
 }
 
+// The levels that the panel follows while it is shown. The accessory window writes a level beside its picture
+// itself, and the picture must follow at once.
+auto shown_levels() {
+    return std::tuple(equipment::levels_and_tiers(), equipment_level(piece::necklace), equipment_level(piece::ring));
+}
+
 }  // namespace
 
 void EquipmentPanel::start() {
-    watch(equipment::levels_and_tiers, [this] { setEquipment(); });
+    watch(shown_levels, [this] { setEquipment(); });
 }
 
 void EquipmentPanel::setEquipment() {

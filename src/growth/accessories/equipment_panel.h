@@ -5,7 +5,7 @@
 namespace accessories {
 
 // The pictures and names of the eight pieces that the hero wears. It is filled at each showing, and again when one
-// of the first six changes, as it does when a pass is bought.
+// of them changes, as it does when a pass is bought or an accessory is got.
 class EquipmentPanel : public engine::Controller {
 public:
     using Controller::Controller;

@@ -12,6 +12,9 @@ Item {
     ]
     // The potions move with the banner, and the rest follows them.
     property real rowY: 0
+    readonly property real potionWidth: 120
+    // The left edge of the first potion; the gauge below spans the row.
+    readonly property real rowLeft: 181 - (potionWidth - 84) / 2
 
     objectName: "FiverTime_controler"
     anchors.fill: parent
@@ -35,18 +38,21 @@ Item {
                 height: 84
                 onYChanged: fever.rowY = y
 
+                // Wide enough for the count of a player who has hoarded potions for years.
                 MenuButton {
                     objectName: "fiver_water" + (index + 1)
+                    x: (parent.width - width) / 2
+                    width: fever.potionWidth
                     color: Theme.special
                     source: fever.potions[index].picture
 
                     Label {
                         objectName: "fiver_water" + (index + 1) + "_txt"
-                        x: -18
+                        x: 6
                         y: 50
-                        width: 120
+                        width: parent.width - 12
                         height: 24
-                        size: 20
+                        size: 19
                     }
                 }
                 Label {
@@ -64,12 +70,12 @@ Item {
     }
     Item {
         objectName: "obj_fiver"
-        x: 181
+        x: fever.rowLeft
         y: fever.rowY + 92
 
         Bar {
             objectName: "fiverGaugeBarSlider"
-            width: 364
+            width: 2 * 140 + fever.potionWidth
             textName: "fiverGaugeBarText"
         }
     }

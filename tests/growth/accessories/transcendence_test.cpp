@@ -2,6 +2,7 @@
 
 #include "growth/accessories/ladders.h"
 #include "growth/accessories/ring.h"
+#include "growth/equipment/pictures.h"
 #include "player/equipment.h"
 #include "player/relics.h"
 #include "support/scene_test.h"
@@ -146,6 +147,22 @@ TEST_F(AccessoryWindows, AnItemClimbsAllFiveStepsAndAnnouncesEachTop) {
     }
     EXPECT_EQ(wallet::diamonds(), 0);
     EXPECT_EQ(wallet::rubies(), 0);
+}
+
+TEST_F(AccessoryWindows, AnAccessoryShowsOnThePanelAsSoonAsItIsGot) {
+    keys::diamond.set(2 * player::accessory_level(1).price);
+    enter_quiet_play();
+    tap({"bt_game9"});
+    for (const int piece : {player::piece::necklace, player::piece::ring}) {
+        const int number = piece - player::piece::necklace + 1;
+        const std::string picture = fmt::format("cur_pvp_equip{}", piece);
+        EXPECT_EQ(game->picture(picture), std::nullopt);
+        game->rolls({1});
+        tap({fmt::format("enhence{}", number), fmt::format("buyMessageOkbt{}", number)});
+        EXPECT_EQ(game->text(fmt::format("en_text{}", number)), fmt::format("{} +1", player::piece_name(piece)));
+        EXPECT_EQ(game->picture(picture), equipment::piece_image(piece, player::top_equipment_tier));
+        tap({fmt::format("buyMessageCancelbt{}", number)});
+    }
 }
 
 TEST_F(AccessoryWindows, ASwitchBelongsToItsItem) {

@@ -52,6 +52,13 @@ TEST_F(Fever, PotionsWorkOnlyInTheirOwnState) {
     EXPECT_EQ(wallet::money() - before, 56'000);
 }
 
+TEST_F(Fever, TheWidestPotionCountsFitOnTheirButtons) {
+    for (int potion = 1; potion <= 3; ++potion) keys::water_cnt(potion).set(INT32_MAX);
+    enter_play();
+    EXPECT_EQ(game->text("fiver_water3_txt"), "x2147483647");
+    expect_tidy_screen();
+}
+
 TEST_F(Fever, TheBackKeyDropsABonusOfferForGood) {
     keys::water_cnt(1).set(0);
     enter_play();
