@@ -65,6 +65,7 @@ engine::Routine LoadingScene::Login() {
         refuse("중복된 닉네임입니다. 다른 닉네임을 입력해 주세요.");
     } else if (reply == "hack") {
         txt_message.set_text("사용하실 수 없는 닉네임 입니다. 다시 시도해 주세요.");
+        gameIdText.focus();
     } else {
         refuse("닉네임 생성에 실패하였습니다.");
     }
@@ -75,8 +76,10 @@ engine::Routine LoadingScene::insertUserName() {
     engine::log("insertUserName: {}", reply.value_or(""));
 }
 
+// The player is to try another nickname, so the keyboard goes back to the field that the tap on 로그인 took it from.
 void LoadingScene::refuse(std::string_view message) {
     core::refuse(txt_message, message);
+    gameIdText.focus();
 }
 
 getRank::getRank(engine::Widget root) : Controller(root) {

@@ -14,6 +14,7 @@
 #include <csignal>
 
 #include "engine/detail/items.h"
+#include "engine/detail/keyboard_focus.h"
 #include "engine/detail/widget_tree.h"
 #include "engine/detail/world.h"
 #include "engine/runtime.h"
@@ -62,7 +63,8 @@ public:
           world_view(new WorldView(window->contentItem())),
           canvas(make_layer(window->contentItem())),
           scene_layer(make_layer(canvas)),
-          overlay_layer(make_layer(canvas)) {
+          overlay_layer(make_layer(canvas)),
+          keyboard_focus(*window) {
         helpers.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 3));
         helpers.setExpiryTimeout(-1);  // so that an opening window never waits for a thread to start
         connect(
@@ -99,6 +101,7 @@ public:
     QQuickItem* canvas;
     QQuickItem* scene_layer;
     QQuickItem* overlay_layer;
+    detail::KeyboardFocus keyboard_focus;
     QImage frame;
 
 private:

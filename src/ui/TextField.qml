@@ -38,7 +38,17 @@ Panel {
         color: Theme.ink
         clip: true
         maximumLength: 200
+        // The text keeps off the border, but all of the box takes the presses: one beside the text is in the field.
+        containmentMask: box
         onDisplayTextChanged: field.text = displayText
+
+        Item {
+            id: box
+            x: -input.x
+            y: -input.y
+            width: field.width
+            height: field.height
+        }
     }
     Composition {
         id: composition

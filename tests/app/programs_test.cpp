@@ -107,6 +107,10 @@ protected:
         return base::Database(folder.path() + "/save.db").text("SELECT value FROM save WHERE name = ?", {key});
     }
 
+    std::string server(const std::string& query) const {
+        return base::Database(folder.path() + "/server.db").text(query, {});
+    }
+
     // Repeats the action until the key is saved with a value other than `before`.
     bool until_changed(const std::string& key, const std::string& before, const std::function<void()>& action) {
         for (int attempt = 0; attempt < 150 && saved(key) == before; ++attempt) action();
@@ -135,6 +139,22 @@ TEST_F(RealWindow, ANewcomerRegistersShootsQuitsAndFindsTheGoldAgain) {
         click(640, 502);
         ASSERT_TRUE(until_changed("pvp_key", "", idle)) << "registration";
         EXPECT_EQ(saved("gameID"), "qw1가나다라궁수");
+        // A greeting in the chat; then keys while 던전 covers it, which reach no field, and a second line.
+        QThread::msleep(1000);
+        click(205, 498);
+        xdotool("key --delay 100 d k s s u d g k t p d y");
+        const std::string greeted = saved("getChatting");
+        click(340, 497);
+        ASSERT_TRUE(until_changed("getChatting", greeted, idle)) << "the greeting";
+        click(515, 400);
+        xdotool("sleep 1 key --delay 100 r n d t n a sleep 0.5");
+        click(1030, 198);
+        click(205, 498);
+        xdotool("key --delay 100 r k s k");
+        click(340, 497);
+        const auto last_line = [&] { return server("SELECT message FROM chat_lines ORDER BY idx DESC LIMIT 1"); };
+        for (int attempt = 0; attempt < 50 && last_line() != "가나"; ++attempt) idle();
+        EXPECT_EQ(last_line(), "가나");
         ASSERT_TRUE(until_changed("water1_cnt", "", [&] { click(440, 116); })) << "the hub";
         ASSERT_TRUE(until_changed("LongMoney", "0", [&] { click(640, 560); })) << "the board";
         click(503, 167);

@@ -143,6 +143,89 @@ TEST_F(TextInputs, AChatMessageSentWhileComposingLeavesTheFieldEmpty) {
     EXPECT_EQ(submit(), "궁수");
 }
 
+// A field that the player cannot see or reach takes no keys. They reach nobody, and what 전송 or 사용하기 later
+// takes is what the field held when it went out of the way.
+TEST_F(TextInputs, KeysReachNoFieldOutOfTheWay) {
+    const struct {
+        const char* way;
+        const Input* input;
+        const char* typed;
+        std::vector<std::string> away;   // taps; "back" is the back key, "sky" a press on nothing in the hub
+        std::vector<std::string> again;  // the taps that bring the field back in sight
+        const char* kept;
+    } cases[] = {
+        {"a press outside", &chat, "안녕", {"sky"}, {}, "안녕"},
+        {"a layer over it", &chat, "안녕", {"back"}, {"bt_popup_exit_close"}, "안녕"},
+        {"out of sight", &coupon, "QUORVEL", {"back"}, {"bt_game5", "coupon_bt"}, "QUORVEL"},
+        {"던전 over a line just sent", &chat, "안녕하세요", {"sendMessage", "open_dunMenu"}, {"close_dunMenu"}, ""},
+        {"a used coupon, closed",
+         &coupon,
+         "QUORVEL",
+         {"setting_coupon_box_okBt", "setting_coupon_box_cancleBt", "closeBt"},
+         {"bt_game5", "coupon_bt"},
+         "QUORVEL"},
+    };
+    for (const auto& [way, input, typed, away, again, kept] : cases) {
+        SCOPED_TRACE(way);
+        restart();
+        input_ = input;
+        open(*input);
+        game->type(input->name, typed);
+        for (const std::string& what : away) {
+            if (what == "back") {
+                game->back();
+            } else if (what == "sky") {
+                game->press({0, 270});
+                game->release();
+            } else {
+                tap({what});
+            }
+        }
+        act({{"key", "b"}, {"key", "궁"}, {"key", "Backspace"}, {"key", "Backspace"}});
+        for (const std::string& name : again) tap({name});
+        EXPECT_EQ(game->text(input->name), kept);
+    }
+}
+
+// The chat keeps the keyboard in its field: sending gives it back, and so does a touch anywhere on its window.
+TEST_F(TextInputs, TheChatGivesItsFieldTheKeyboardBack) {
+    input_ = &chat;
+    open(chat);
+    game->type("message", "안녕하세요");
+    EXPECT_EQ(submit(), "안녕하세요");
+    game->key("a");
+    game->press({0, 270});
+    game->release();
+    game->key("b");
+    // On the title of the window, over nothing else.
+    game->press({-460, 180});
+    game->release();
+    game->step();
+    game->key("c");
+    EXPECT_EQ(game->text("message"), "ac");
+}
+
+// A press finishes the syllable being composed, so that a Backspace after it takes the whole syllable. A refused
+// nickname gives the keyboard back to its field, and a press in the field, even beside its text, keeps it there.
+TEST_F(TextInputs, APressFinishesTheSyllableBeingComposed) {
+    input_ = &nickname;
+    open(nickname);
+    const std::pair<const char*, std::function<void()>> presses[] = {
+        {"로그인, refused as taken", [&] { tap({"gameLogin"}); }},
+        {"in the field", [&] { tap({"gameIdText"}); }},
+        {"on its right edge",
+         [&] {
+             game->press({224, 22}), game->release(), game->step();
+         }},
+    };
+    for (const auto& [where, press] : presses) {
+        act({{"compose", "궁수"}});
+        press();
+        act({{"key", "Backspace"}});
+        EXPECT_EQ(game->text("gameIdText"), "궁") << where;
+    }
+}
+
 // The cleaning writes the field while a syllable is open; what it wrote is what stays.
 TEST_F(TextInputs, ARefusedNicknameShowsItsCleanedTextOnce) {
     game->start();

@@ -178,6 +178,10 @@ void Driver::release(int finger) {
     engine::input().hover(std::nullopt);
 }
 
+void Driver::cancel_touches() {
+    parts_->screen.send_touch_cancel();
+}
+
 void Driver::type(const std::string& name, const std::string& text) {
     enter(name, text, false);
 }

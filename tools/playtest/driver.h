@@ -50,6 +50,8 @@ public:
     void press(engine::Vec2 at, int finger = 0);
     void move(engine::Vec2 at, int finger = 0);
     void release(int finger = 0);
+    // The system takes every touch away, as when a call comes.
+    void cancel_touches();
     void type(const std::string& name, const std::string& text);
     // The same, with the last syllable left in composition.
     void compose(const std::string& name, const std::string& text);

@@ -32,6 +32,13 @@ std::vector<QString> building(char32_t syllable) {
     return steps;
 }
 
+bool takes_text(QObject* item) {
+    if (!item) return false;
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QCoreApplication::sendEvent(item, &query);
+    return query.value(Qt::ImEnabled).toBool();
+}
+
 bool is_hangul(char32_t letter) {
     return (letter >= first_syllable && letter <= last_syllable) || (letter >= first_letter && letter <= last_letter);
 }
@@ -58,6 +65,8 @@ void Keyboard::write(std::string_view text, bool composing) {
     for (const char32_t letter : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUcs4()) {
         finish();
         if (is_hangul(letter)) {
+            // Where nothing takes text the input method is off, and the keys that make the syllable reach nobody.
+            if (!takes_text(focus())) continue;
             composing_in_ = focus();
             steps_ = building(letter);
             for (const QString& step : steps_) preedit(step);
@@ -75,9 +84,17 @@ void Keyboard::write(std::string_view text, bool composing) {
     if (!composing) finish();
 }
 
+Keyboard::Keyboard(QQuickWindow& window) : window_(window) {
+    QObject::connect(&window_, &QWindow::focusObjectChanged, [this] { commit_left(); });
+}
+
 void Keyboard::key(std::string_view name) {
     const auto named = named_keys.find(name);
-    if (named == named_keys.end()) throw std::runtime_error("no key named " + std::string(name));
+    if (named == named_keys.end()) {
+        if (QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).toUcs4().size() != 1)
+            throw std::runtime_error("no key named " + std::string(name));
+        return write(name, true);
+    }
     settle();
     if (named->second.key == Qt::Key_Backspace && !steps_.empty()) {
         steps_.pop_back();
@@ -97,6 +114,16 @@ void Keyboard::settle() {
     composing_in_.clear();
     preedit({});
     commit(echo);
+}
+
+// The input method commits the open syllable where it was typed when the focus leaves it, as Qt asks it to.
+void Keyboard::commit_left() {
+    if (steps_.empty() || !composing_in_ || composing_in_ == focus()) return;
+    if (composing_in_->property("preeditText").toString().isEmpty()) return;
+    QInputMethodEvent event;
+    event.setCommitString(steps_.back());
+    steps_.clear();
+    QCoreApplication::sendEvent(std::exchange(composing_in_, nullptr), &event);
 }
 
 QObject* Keyboard::focus() const {

@@ -16,17 +16,19 @@ namespace playtest {
 // open syllable once more, as the one that players use does when it is reset.
 class Keyboard {
 public:
-    explicit Keyboard(QQuickWindow& window) : window_(window) {}
+    explicit Keyboard(QQuickWindow& window);
 
     // Types at the cursor; with `composing` the last syllable is left open.
     void write(std::string_view text, bool composing);
-    // Backspace, Delete, Return, Left, Right, Up, Down, Home, End, or SelectAll (Ctrl+A).
+    // Backspace, Delete, Return, Left, Right, Up, Down, Home, End, or SelectAll (Ctrl+A); or one letter, typed as
+    // write() types it, a Hangul syllable left open.
     void key(std::string_view name);
     // Sends the echo of a syllable that the input ended without the keyboard.
     void settle();
 
 private:
     QObject* focus() const;
+    void commit_left();
     void send_key(int key, Qt::KeyboardModifiers modifiers, const QString& text = {});
     void preedit(const QString& syllable);
     void commit(const QString& text);

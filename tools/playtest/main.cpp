@@ -152,6 +152,7 @@ std::string run(Driver& game, const Arguments& in) {
         {"press", [&] { game.press(in.point(), in.finger(3)); }},
         {"move", [&] { game.move(in.point(), in.finger(3)); }},
         {"release", [&] { game.release(in.finger(1)); }},
+        {"cancel", [&] { game.cancel_touches(); }},
         {"type", [&] { game.type(in.text(1), in.text(2)); }},
         {"compose", [&] { game.compose(in.text(1), in.text(2)); }},
         {"key", [&] { game.key(in.text(1)); }},

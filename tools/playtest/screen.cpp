@@ -180,6 +180,14 @@ void Screen::send_back_key() const {
     }
 }
 
+void Screen::send_touch_cancel() const {
+    static const QPointingDevice touchscreen("touchscreen", 1, QInputDevice::DeviceType::TouchScreen,
+                                             QPointingDevice::PointerType::Finger, QInputDevice::Capability::Position,
+                                             10, 0);
+    QTouchEvent event(QEvent::TouchCancel, &touchscreen);
+    QCoreApplication::sendEvent(&stage_.window(), &event);
+}
+
 QQuickItem* Screen::root() const {
     return stage_.window().contentItem();
 }

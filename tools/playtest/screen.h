@@ -24,6 +24,8 @@ public:
     // Through the window, as a real mouse would.
     void send_mouse(Mouse action, QPointF at);
     void send_back_key() const;
+    // The system takes every touch away, as when a call comes.
+    void send_touch_cancel() const;
 
 private:
     QQuickItem* root() const;

@@ -9,6 +9,7 @@
 
 #include "engine/detail/composition.h"
 #include "engine/detail/image_cache.h"
+#include "engine/detail/keyboard_focus.h"
 #include "engine/detail/layers.h"
 #include "engine/detail/shared_cache.h"
 
@@ -253,6 +254,7 @@ void Blocker::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
     if (change != ItemVisibleHasChanged) return;
     data.boolValue ? LayerRoot::shown(this) : LayerRoot::hidden(this);
+    if (data.boolValue && blocking()) KeyboardFocus::layer_shown(*this);
 }
 
 TapArea::TapArea(QQuickItem* parent) : QQuickItem(parent) {

@@ -145,6 +145,27 @@ TEST_F(Shooting, NoTouchOnAStandInReachesTheGame) {
     }
 }
 
+// When the system takes the touches away, every finger is lifted, those that the game could not see included: one
+// held down before a stand-in card came over the game, and one that went down on the card.
+TEST_F(Shooting, ACancelOfTheTouchesLiftsEveryFinger) {
+    keys::autoAllow_time.set(1e6f);
+    enter_play();
+    tap({"plusBt2", "window1Bt2_1"});
+    engine::input().press(1, {0, 0});
+    game->step();
+    ASSERT_EQ(engine::input().touches().size(), 1);
+    game->tap("buyBt_tab2_1_button1");
+    game->wait(0.5);
+    ASSERT_TRUE(game->visible("store_card"));
+    engine::input().press(2, {0, 0});
+    game->step();
+    game->cancel_touches();
+    game->step();
+    game->tap("store_cancel");
+    game->step();
+    EXPECT_THAT(engine::input().touches(), testing::IsEmpty());
+}
+
 TEST_F(Shooting, TheTimerKeepsItsPendingWaitWhenThePeriodChanges) {
     enter_play();
     keys::autoAllow_time.set(1);
