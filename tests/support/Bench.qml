@@ -90,6 +90,18 @@ Item {
             height: 100
             visible: false
         }
+        Row {
+            y: 200
+            spacing: 20
+
+            Repeater {
+                model: ["open_dialog", "open_later", "way_on"]
+
+                Button {
+                    objectName: modelData
+                }
+            }
+        }
     }
     WindowFrame {
         objectName: "dialog"
