@@ -27,6 +27,25 @@ TEST_F(PlayScene, TheBackKeyPeelsOneLayerAtATime) {
     EXPECT_TRUE(game->runtime().quitting());
 }
 
+TEST_F(PlayScene, WhatClosesWithTheWindowThatItCameFromLeavesNoFlagBehind) {
+    enter_play();
+    engine::Scene& scene = *game->runtime().scene();
+    const engine::Widget alert = scene.widget("buttonClick/alertMessage_window");
+    const std::function<void()> openings[] = {[] { buttonClick::bc->UIButton_click(1); },
+                                              [alert] { buttonClick::bc->open_alert(alert); }};
+    for (const auto& open : openings) {
+        tap({"bt_warehouse"});
+        scene.widget("chg_gold_open").on_click(open);
+        tap({"chg_gold_open"});
+        ASSERT_TRUE(buttonClick::bc->isWindow1Open || buttonClick::bc->alertWindow_isOpened);
+        scene.widget("win_chang").hide();
+        EXPECT_FALSE(game->visible("window1") || alert.visible());
+        EXPECT_FALSE(buttonClick::bc->isWindow1Open || buttonClick::bc->alertWindow_isOpened);
+    }
+    tap({"bt_game2"});
+    EXPECT_TRUE(game->visible("window2"));
+}
+
 TEST_F(PlayScene, HomeLeadsToTheHubAndItsMusic) {
     enter_play();
     tap({"bt_home", "alertMessage_okBt"});
