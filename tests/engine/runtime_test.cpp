@@ -306,6 +306,16 @@ TEST_F(Engine, ALayerClosesWithTheLayerWhoseButtonOpenedIt) {
     game->tap("way_on");
     game->step();
     EXPECT_TRUE(dialog.visible());
+
+    // A part of a window comes into sight with it, and belongs to nothing outside it.
+    scene().widget("backdrop_open").on_click([window] { window.show(); });
+    dialog.hide();
+    game->tap("backdrop_open");
+    game->step();
+    backdrop.hide();
+    EXPECT_FALSE(window.visible()) << "it came from the backdrop";
+    window.show();
+    EXPECT_TRUE(fold.visible());
 }
 
 TEST_F(Engine, PressReleaseAndPointerEnter) {

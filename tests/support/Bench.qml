@@ -79,6 +79,10 @@ Item {
         width: 100
         height: 100
         visible: false
+
+        Button {
+            objectName: "backdrop_open"
+        }
     }
     WindowFrame {
         objectName: "window"
