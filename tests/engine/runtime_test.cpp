@@ -261,10 +261,13 @@ TEST_F(Engine, ALayerClosesWithTheLayerWhoseButtonOpenedIt) {
     scene().widget("under").on_click([window] { window.show(); });
     scene().widget("open_dialog").on_click([dialog] { dialog.show(); });
     scene().widget("open_later").on_click([this, dialog] { probe->after(0.5, [dialog] { dialog.show(); }); });
-    scene().widget("way_on").on_click([window, dialog] {
+    bool show_first = false;
+    scene().widget("way_on").on_click([window, dialog, &show_first] {
+        if (show_first) dialog.show();
         window.hide();
-        dialog.show();
+        if (!show_first) dialog.show();
     });
+    scene().widget("backdrop_open").on_click([window] { window.show(); });
 
     // A layer that came by itself owns nothing that was opened over it, whatever the order in which they came.
     backdrop.show();
@@ -301,15 +304,23 @@ TEST_F(Engine, ALayerClosesWithTheLayerWhoseButtonOpenedIt) {
         window.show();
     }
 
-    // What a window opens in the step in which it closes is the way on from it.
-    dialog.hide();
-    game->tap("way_on");
-    game->step();
-    EXPECT_TRUE(dialog.visible());
+    // What a window opens as it closes, in either order, is the way on from it: it belongs to what the window
+    // belonged to.
+    window.hide();
+    for (const bool first : {true, false}) {
+        show_first = first;
+        dialog.hide();
+        game->tap("backdrop_open");
+        game->tap("way_on");
+        game->step();
+        EXPECT_TRUE(dialog.visible()) << first;
+        backdrop.hide();
+        EXPECT_FALSE(dialog.visible()) << "it came from the backdrop by way of the window";
+        backdrop.show();
+        game->step();
+    }
 
     // A part of a window comes into sight with it, and belongs to nothing outside it.
-    scene().widget("backdrop_open").on_click([window] { window.show(); });
-    dialog.hide();
     game->tap("backdrop_open");
     game->step();
     backdrop.hide();
