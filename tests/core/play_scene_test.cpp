@@ -30,16 +30,17 @@ TEST_F(PlayScene, TheBackKeyPeelsOneLayerAtATime) {
 TEST_F(PlayScene, WhatClosesWithTheWindowThatItCameFromLeavesNoFlagBehind) {
     enter_play();
     engine::Scene& scene = *game->runtime().scene();
-    const engine::Widget alert = scene.widget("buttonClick/alertMessage_window");
+    const engine::Widget notice = scene.widget("Dragon_alertMessage_window");
     const std::function<void()> openings[] = {[] { buttonClick::bc->UIButton_click(1); },
-                                              [alert] { buttonClick::bc->open_alert(alert); }};
+                                              [notice] { buttonClick::bc->open_alert(notice); },
+                                              [] { buttonClick::bc->show_alert("!", 3); }};
     for (const auto& open : openings) {
         tap({"bt_warehouse"});
         scene.widget("chg_gold_open").on_click(open);
         tap({"chg_gold_open"});
         ASSERT_TRUE(buttonClick::bc->isWindow1Open || buttonClick::bc->alertWindow_isOpened);
         scene.widget("win_chang").hide();
-        EXPECT_FALSE(game->visible("window1") || alert.visible());
+        EXPECT_FALSE(game->visible("window1") || notice.visible() || game->visible("alertMessage_window3"));
         EXPECT_FALSE(buttonClick::bc->isWindow1Open || buttonClick::bc->alertWindow_isOpened);
     }
     tap({"bt_game2"});
