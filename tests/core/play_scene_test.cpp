@@ -34,10 +34,11 @@ TEST_F(PlayScene, WhatClosesWithTheWindowThatItCameFromLeavesNoFlagBehind) {
     const std::function<void()> openings[] = {[] { buttonClick::bc->UIButton_click(1); },
                                               [notice] { buttonClick::bc->open_alert(notice); },
                                               [] { buttonClick::bc->show_alert("!", 3); }};
-    for (const auto& open : openings) {
-        tap({"bt_warehouse"});
-        scene.widget("chg_gold_open").on_click(open);
-        tap({"chg_gold_open"});
+    std::size_t opening = 0;
+    scene.widget("chg_gold_open").on_click([&openings, &opening] { openings[opening](); });
+    for (; opening < std::size(openings); ++opening) {
+        SCOPED_TRACE(opening);
+        tap({"bt_warehouse", "chg_gold_open"});
         ASSERT_TRUE(buttonClick::bc->isWindow1Open || buttonClick::bc->alertWindow_isOpened);
         scene.widget("win_chang").hide();
         EXPECT_FALSE(game->visible("window1") || notice.visible() || game->visible("alertMessage_window3"));
