@@ -269,24 +269,24 @@ TEST_F(Engine, ALayerClosesWithTheLayerWhoseButtonOpenedIt) {
     });
     scene().widget("backdrop_open").on_click([window] { window.show(); });
 
-    // A layer that came by itself owns nothing that was opened over it, whatever the order in which they came.
-    backdrop.show();
-    game->step();
+    // A layer that comes by itself belongs to none, and owns nothing that was opened from the scene, whatever the
+    // order in which they came.
     game->tap("under");
     fold.show();
     game->tap("open_dialog");
     taken();
-    backdrop.hide();
-    EXPECT_TRUE(window.visible());
-    EXPECT_TRUE(dialog.visible());
     backdrop.show();
     game->step();
     window.hide();
     EXPECT_FALSE(dialog.visible());
     EXPECT_THAT(taken(), ElementsAre("closed")) << "as its own close button would";
     EXPECT_TRUE(backdrop.visible()) << "it came by itself, not from the window";
-    window.show();
+    game->tap("under");
     EXPECT_TRUE(fold.visible()) << "a part of the window keeps its own state";
+    game->tap("open_dialog");
+    backdrop.hide();
+    EXPECT_TRUE(window.visible()) << "it only lay under the window";
+    EXPECT_TRUE(dialog.visible());
 
     // Also after a wait that the press began, so long as the window stays open meanwhile.
     for (const bool stays_open : {true, false}) {
@@ -307,6 +307,8 @@ TEST_F(Engine, ALayerClosesWithTheLayerWhoseButtonOpenedIt) {
     // What a window opens as it closes, in either order, is the way on from it: it belongs to what the window
     // belonged to.
     window.hide();
+    backdrop.show();
+    game->step();
     for (const bool first : {true, false}) {
         show_first = first;
         dialog.hide();
