@@ -46,6 +46,8 @@ void registration(Scene& scene) {
 void hub(Scene& scene) {
     add_village(scene);
     const Widget root = scene.mount("core/HubScene.qml");
+    // Over every window of every feature, as in the other scenes.
+    scene.mount("core/ExitPopup.qml");
     auto& menu = scene.add<MenuScene>(root, scene.mount("core/HubWallet.qml"));
     const engine::Sprite hero = scene.add_sprite({.at = {-6.3f, -0.7f}});
     menu.watch(player::hero_job, [hero] { hero.set_image(hero_image(player::hero_job())); });

@@ -215,5 +215,4 @@ Item {
         messageName: ""
         okName: "bt_updateWinOk"
     }
-    ExitPopup {}
 }

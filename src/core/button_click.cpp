@@ -31,10 +31,12 @@ buttonClick::buttonClick(engine::Widget root) : Controller(root) {
     closes(return_alert.cancel(), return_alert.window());
     closes(alert2.ok(), alert2.window());
     closes(alert3.ok(), alert3.window());
+    for (const AlertBox& alert : {return_alert, alert2, alert3}) closes_as_alert(alert.window());
 }
 
 void buttonClick::add_window(int index, engine::Widget window, std::function<void()> set_up) {
     windows_[index] = {window, std::move(set_up)};
+    if (index != equipment_index) window.set_close_handler([this, window] { close_window(window); });
     const engine::Widget button = scene().widget(index == 6 ? "UIButton_click(6)" : fmt::format("bt_game{}", index));
     button.show();
     on_click(button, &buttonClick::UIButton_click, index);
@@ -60,6 +62,7 @@ void buttonClick::show_alert(std::string_view message, int box) {
 }
 
 void buttonClick::open_alert(const engine::Widget& alert) {
+    closes_as_alert(alert);
     alert.show();
     alertWindow_isOpened = true;
 }
@@ -67,6 +70,10 @@ void buttonClick::open_alert(const engine::Widget& alert) {
 void buttonClick::close_alert(const engine::Widget& alert) {
     alert.hide();
     alertWindow_isOpened = false;
+}
+
+void buttonClick::closes_as_alert(const engine::Widget& alert) {
+    alert.set_close_handler([this, alert] { close_alert(alert); });
 }
 
 bool buttonClick::close_top_layer() {

@@ -42,6 +42,8 @@ private:
         std::function<void()> set_up;
     };
     void alertOkBtClicked();
+    // What closes an alert with the window that it came from clears the flag too.
+    void closes_as_alert(const engine::Widget& alert);
 
     std::map<int, Window> windows_;
     AlertBox return_alert{root()};

@@ -38,8 +38,8 @@ MenuScene::MenuScene(engine::Widget root, engine::Widget wallet) : ModeMenu(root
     });
     on_click(bt_update_reward, &MenuScene::openUpdate_win);
     on_click("bt_updateWinOk", [this] { update_Win.hide(); });
-    on_click("bt_popup_exit_ok", engine::quit);
-    on_click("bt_popup_exit_close", [this] { window_popup_exit.hide(); });
+    on_click(window_popup_exit.child("bt_popup_exit_ok"), engine::quit);
+    on_click(window_popup_exit.child("bt_popup_exit_close"), [this] { window_popup_exit.hide(); });
 
     offer("bt_gameMode2", scenes::arena);
     offer("bt_gameMode3", scenes::tower_menu);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/mode_menu.h"
+#include "engine/scene.h"
 
 namespace core {
 
@@ -38,7 +39,7 @@ private:
     engine::Widget wallet_;
     engine::Widget bt_update_reward = widget("bt_update_reward");
     engine::Widget update_Win = widget("update_Win");
-    engine::Widget window_popup_exit = widget("window_popup_exit");
+    engine::Widget window_popup_exit = scene().widget("window_popup_exit");
 };
 
 }  // namespace core

@@ -4,6 +4,7 @@
 
 #include "engine/detail/data_folder.h"
 #include "engine/detail/image_cache.h"
+#include "engine/detail/items.h"
 #include "engine/detail/widget_tree.h"
 #include "engine/log.h"
 #include "engine/scene.h"
@@ -133,6 +134,22 @@ void Widget::on_release(std::function<void()> handler) const {
 
 void Widget::on_pointer_enter(std::function<void()> handler) const {
     listen(*this, WidgetNode::pointer_enter, std::move(handler));
+}
+
+void Widget::set_close_handler(std::function<void()> close) const {
+    const WidgetNode* node = node_of(*this);
+    if (!node) return;
+    std::vector<detail::Blocker*> layers;
+    QList<QQuickItem*> queue{node->item};
+    for (qsizetype i = 0; i < queue.size(); ++i) {
+        if (auto* layer = qobject_cast<detail::Blocker*>(queue[i])) {
+            layers.push_back(layer);
+        } else {
+            queue.append(queue[i]->childItems());
+        }
+    }
+    if (layers.empty()) return report_fault(fmt::format("{} holds no layer to be closed", name()));
+    for (detail::Blocker* layer : layers) layer->set_close([close] { guarded(close); });
 }
 
 }  // namespace engine

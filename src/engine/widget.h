@@ -54,6 +54,11 @@ public:
     void on_release(std::function<void()> handler) const;
     // Any widget: a finger or the mouse came over it, or it came under one.
     void on_pointer_enter(std::function<void()> handler) const;
+
+    // Modal layers (a Blocker): what its own close button does to close it, so that whatever keeps track of it is
+    // told. A layer closes with the layer whose button opened it, and without this it would merely be hidden then.
+    // A widget that is no layer itself, such as a window around its frame, gives it to the outermost layers in it.
+    void set_close_handler(std::function<void()> close) const;
 };
 
 }  // namespace engine

@@ -27,6 +27,27 @@ TEST_F(PlayScene, TheBackKeyPeelsOneLayerAtATime) {
     EXPECT_TRUE(game->runtime().quitting());
 }
 
+TEST_F(PlayScene, WhatClosesWithTheWindowThatItCameFromLeavesNoFlagBehind) {
+    enter_play();
+    engine::Scene& scene = *game->runtime().scene();
+    const engine::Widget notice = scene.widget("Dragon_alertMessage_window");
+    const std::function<void()> openings[] = {[] { buttonClick::bc->UIButton_click(1); },
+                                              [notice] { buttonClick::bc->open_alert(notice); },
+                                              [] { buttonClick::bc->show_alert("!", 3); }};
+    std::size_t opening = 0;
+    scene.widget("chg_gold_open").on_click([&openings, &opening] { openings[opening](); });
+    for (; opening < std::size(openings); ++opening) {
+        SCOPED_TRACE(opening);
+        tap({"bt_warehouse", "chg_gold_open"});
+        ASSERT_TRUE(buttonClick::bc->isWindow1Open || buttonClick::bc->alertWindow_isOpened);
+        scene.widget("win_chang").hide();
+        EXPECT_FALSE(game->visible("window1") || notice.visible() || game->visible("alertMessage_window3"));
+        EXPECT_FALSE(buttonClick::bc->isWindow1Open || buttonClick::bc->alertWindow_isOpened);
+    }
+    tap({"bt_game2"});
+    EXPECT_TRUE(game->visible("window2"));
+}
+
 TEST_F(PlayScene, HomeLeadsToTheHubAndItsMusic) {
     enter_play();
     tap({"bt_home", "alertMessage_okBt"});

@@ -238,7 +238,7 @@ TEST_F(Engine, AModalWindowSwallowsTapsButTheyStayTouches) {
     scene().widget("under").on_click(note("click"));
     scene().widget("window").show();
     EXPECT_THROW(game->tap("under"), std::runtime_error);
-    EXPECT_THAT(game->buttons(), ElementsAre("close"));
+    EXPECT_THAT(game->buttons(), ElementsAre("close", "open_dialog", "open_later", "way_on"));
     game->press({0, 0});
     game->release();
     game->step();
@@ -249,27 +249,86 @@ TEST_F(Engine, AModalWindowSwallowsTapsButTheyStayTouches) {
     EXPECT_THAT(log, testing::Not(testing::Contains("click")));
 }
 
-TEST_F(Engine, ADialogClosesWithTheWindowThatItCameFrom) {
+TEST_F(Engine, ALayerClosesWithTheLayerWhoseButtonOpenedIt) {
     const engine::Widget window = scene().widget("window");
     const engine::Widget fold = window.child("fold");
     const engine::Widget dialog = scene().widget("dialog");
     const engine::Widget backdrop = scene().widget("backdrop");
-    for (const engine::Widget& layer : {window, fold, dialog}) {
-        layer.show();
-        game->step();
-    }
+    dialog.set_close_handler([this, dialog] {
+        log.push_back("closed");
+        dialog.hide();
+    });
+    scene().widget("under").on_click([window] { window.show(); });
+    scene().widget("open_dialog").on_click([dialog] { dialog.show(); });
+    scene().widget("open_later").on_click([this, dialog] { probe->after(0.5, [dialog] { dialog.show(); }); });
+    bool show_first = false;
+    scene().widget("way_on").on_click([window, dialog, &show_first] {
+        if (show_first) dialog.show();
+        window.hide();
+        if (!show_first) dialog.show();
+    });
+    scene().widget("backdrop_open").on_click([window] { window.show(); });
+
+    // A layer that comes by itself belongs to none, and owns nothing that was opened from the scene, whatever the
+    // order in which they came.
+    game->tap("under");
+    fold.show();
+    game->tap("open_dialog");
+    taken();
     backdrop.show();
+    game->step();
     window.hide();
     EXPECT_FALSE(dialog.visible());
-    EXPECT_TRUE(backdrop.visible()) << "it lies under the window";
-    window.show();
+    EXPECT_THAT(taken(), ElementsAre("closed")) << "as its own close button would";
+    EXPECT_TRUE(backdrop.visible()) << "it came by itself, not from the window";
+    game->tap("under");
     EXPECT_TRUE(fold.visible()) << "a part of the window keeps its own state";
-
-    // What a window opens in the step in which it closes is the way on from it.
-    dialog.show();
-    window.hide();
-    game->step();
+    game->tap("open_dialog");
+    backdrop.hide();
+    EXPECT_TRUE(window.visible()) << "it only lay under the window";
     EXPECT_TRUE(dialog.visible());
+
+    // Also after a wait that the press began, so long as the window stays open meanwhile.
+    for (const bool stays_open : {true, false}) {
+        dialog.hide();
+        game->tap("open_later");
+        if (!stays_open) {
+            window.hide();
+            game->step();
+            window.show();
+        }
+        game->wait(0.6);
+        ASSERT_TRUE(dialog.visible());
+        window.hide();
+        EXPECT_EQ(dialog.visible(), !stays_open) << stays_open;
+        window.show();
+    }
+
+    // What a window opens as it closes, in either order, is the way on from it: it belongs to what the window
+    // belonged to.
+    window.hide();
+    backdrop.show();
+    game->step();
+    for (const bool first : {true, false}) {
+        show_first = first;
+        dialog.hide();
+        game->tap("backdrop_open");
+        game->tap("way_on");
+        game->step();
+        EXPECT_TRUE(dialog.visible()) << first;
+        backdrop.hide();
+        EXPECT_FALSE(dialog.visible()) << "it came from the backdrop by way of the window";
+        backdrop.show();
+        game->step();
+    }
+
+    // A part of a window comes into sight with it, and belongs to nothing outside it.
+    game->tap("backdrop_open");
+    game->step();
+    backdrop.hide();
+    EXPECT_FALSE(window.visible()) << "it came from the backdrop";
+    window.show();
+    EXPECT_TRUE(fold.visible());
 }
 
 TEST_F(Engine, PressReleaseAndPointerEnter) {

@@ -85,10 +85,17 @@ TEST_F(Options, ACouponIssuedByTheOperatorIsRedeemedOnceInEachWindow) {
 
 TEST_F(Options, ACouponWindowClosesWithTheOptionsAndLeavesTheExitPopUpAlone) {
     open_coupons();
-    tap({"coupon_bt4"});
+    // The third opens only when the server has answered that its campaign runs.
+    for (const int window : {4, 3}) {
+        tap({"coupon_bt" + std::to_string(window)});
+        ASSERT_TRUE(game->visible("setting_coupon_box_window" + std::to_string(window)));
+        game->back();
+        EXPECT_FALSE(game->visible("window5"));
+        EXPECT_FALSE(game->visible("setting_coupon_box_window" + std::to_string(window)));
+        tap({"bt_game5"});
+        EXPECT_TRUE(game->visible("coupon_bt3")) << "the coupons' page stays as it was";
+    }
     game->back();
-    EXPECT_FALSE(game->visible("window5"));
-    EXPECT_FALSE(game->visible("setting_coupon_box_window4"));
     game->back();
     EXPECT_TRUE(game->visible("window_popup_exit"));
 }

@@ -91,6 +91,10 @@ Item {
         width: 100
         height: 100
         visible: false
+
+        Button {
+            objectName: "backdrop_open"
+        }
     }
     WindowFrame {
         objectName: "window"
@@ -101,6 +105,18 @@ Item {
             width: 100
             height: 100
             visible: false
+        }
+        Row {
+            y: 200
+            spacing: 20
+
+            Repeater {
+                model: ["open_dialog", "open_later", "way_on"]
+
+                Button {
+                    objectName: modelData
+                }
+            }
         }
     }
     WindowFrame {

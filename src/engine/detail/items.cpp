@@ -242,6 +242,14 @@ void Blocker::set_blocking(bool blocking) {
     Q_EMIT blockingChanged();
 }
 
+void Blocker::close() {
+    if (close_) {
+        close_();
+    } else {
+        setVisible(false);
+    }
+}
+
 void Blocker::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QQuickItem>
+#include <functional>
 #include <optional>
 
 #include "engine/detail/rich_text.h"
@@ -160,6 +161,10 @@ public:
     explicit Blocker(QQuickItem* parent = nullptr);
     bool blocking() const { return acceptedMouseButtons() != Qt::NoButton; }
     void set_blocking(bool blocking);
+    // What its own close button does. The layer that it came from closes it so when that one closes, and without
+    // it merely hides it.
+    void set_close(std::function<void()> close) { close_ = std::move(close); }
+    void close();
 
 Q_SIGNALS:
     void blockingChanged();
@@ -168,6 +173,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
+
+private:
+    std::function<void()> close_;
 };
 
 // The part of a button that takes the taps. A drag that scrolls a list is no click.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/clock.h"
+#include "engine/detail/widget_tree.h"
 #include "engine/scene.h"
 
 namespace engine::detail {
@@ -14,6 +15,7 @@ Task::~Task() {
 std::shared_ptr<Task> Scheduler::add(Controller& owner) {
     auto task = std::make_shared<Task>();
     task->owner = &owner;
+    task->origin = owner.scene().widgets().layers().acting_for();
     tasks_.push_back(task);
     return task;
 }
@@ -33,7 +35,10 @@ void Scheduler::step() {
         Task& task = *tasks_[i];
         if (task.ended || task.armed_in >= now || task.due > static_cast<double>(now) + tolerance) continue;
         if (task.ready && !task.ready()) continue;
+        LayerRoot& layers = task.owner->scene().widgets().layers();
+        const Origin before = layers.act_for(task.origin);
         task.owner->scene().handle([&] { run(task); });
+        layers.act_for(before);
         running_due_.reset();
     }
 }

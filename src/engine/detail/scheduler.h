@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "engine/routine.h"
 
 namespace engine::detail {
+
+struct Showing;
 
 // A timer, or a routine between two of its waits.
 struct Task {
@@ -24,6 +27,9 @@ struct Task {
 
     std::coroutine_handle<> frame;
     std::function<bool()> ready;
+
+    // The layer that the handler which armed it acted for, and that it acts for in turn.
+    std::shared_ptr<Showing> origin;
 };
 
 // The timers and routines of one scene.

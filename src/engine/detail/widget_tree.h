@@ -49,6 +49,7 @@ public:
     ~WidgetTree();
 
     Widget root() { return wrap(root_.get()); }
+    LayerRoot& layers() { return *root_; }
     Widget mount(std::string_view qml_file, const Widget& parent);
     Widget wrap(QQuickItem* item);
     int item_count() const;

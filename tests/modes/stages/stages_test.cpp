@@ -112,4 +112,31 @@ TEST_F(Stages, AutoModeRunsToTheLastStageAndLeavesAWayOut) {
     tap({"alertWinClose", "bt_menu"});
 }
 
+TEST_F(Stages, WhatThePlayerOpensOverTheResultOutlastsItsAutomaticRestart) {
+    // The bottom menu opens each of these, and takes them for its own while they are open.
+    const std::pair<const char*, const char*> windows[] = {{"bt_game7", "closeBt"},
+                                                           {"bt_game1", "closeBt"},
+                                                           {"bt_warehouse", "closeWin"},
+                                                           {"bt_game2", "closeBt"},
+                                                           {"bt_package5", "bt_package_close5"}};
+    const auto wait_for_result = [this](bool shown) {
+        for (int step = 0; step < 20 * 60 && game->visible("win_result") != shown; ++step) game->step();
+        ASSERT_EQ(game->visible("win_result"), shown);
+    };
+    keys::mode1_stage.set(500);
+    enter_stages();
+    tap({"auto_bt", "bt_retry2"});
+    for (const auto& [opener, close] : windows) {
+        SCOPED_TRACE(opener);
+        wait_for_result(true);
+        tap({opener});
+        wait_for_result(false);
+        ASSERT_TRUE(game->visible(close));
+        tap({close});
+        tap({"bt_game1"});
+        EXPECT_TRUE(game->visible("window1")) << "the menu still opens its windows";
+        tap({"closeBt"});
+    }
+}
+
 }  // namespace
