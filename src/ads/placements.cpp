@@ -21,8 +21,9 @@ constexpr std::array<SkillTexts, 3> skills = {{
 }};
 
 std::string pay_ticket() {
-    keys::cho_dungeon_ticket(gold_dungeon).add(1);
-    return "골드던전 입장권 1장을 수령하셨습니다.";
+    const player::Granted ticket = player::add(keys::cho_dungeon_ticket(gold_dungeon), 1);
+    return player::with_limit_note(fmt::format("골드던전 입장권 {}장을 수령하셨습니다.", ticket.added),
+                                   "골드던전 입장권", ticket);
 }
 
 std::string pay_skill() {
@@ -33,8 +34,8 @@ std::string pay_skill() {
 
 std::string pay_daily_reward1() {
     const int diamonds = getRanRwd(engine::random_int(1, 101));
-    wallet::add_diamonds(diamonds);
-    return fmt::format("랜덤 보상으로 {} 보석이 \n지급되었습니다.", diamonds);
+    const player::Granted paid = wallet::add_diamonds(diamonds);
+    return player::with_limit_note(fmt::format("랜덤 보상으로 {} 보석이 \n지급되었습니다.", paid.added), "보석", paid);
 }
 
 std::string pay_daily_reward2() {
@@ -45,8 +46,8 @@ std::string pay_daily_reward2() {
 }
 
 std::string pay_gems(int diamonds) {
-    wallet::add_diamonds(diamonds);
-    return fmt::format("무료 보석 {}개를 획득하셨습니다.", diamonds);
+    const player::Granted paid = wallet::add_diamonds(diamonds);
+    return player::with_limit_note(fmt::format("무료 보석 {}개를 획득하셨습니다.", paid.added), "보석", paid);
 }
 
 std::string pay_free_gems1() {

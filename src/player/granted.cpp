@@ -11,7 +11,8 @@ Granted add(engine::Key<int> count, std::int64_t amount) {
 std::string limit_note(std::string_view name, Granted granted) {
     if (!granted.cut_short()) return {};
     const std::string_view outcome = granted.added > 0 ? "일부만 받았습니다" : "받지 못했습니다";
-    return fmt::format("({} 보유 한도에 도달해 {})", name, outcome);
+    return name.empty() ? fmt::format("(보유 한도에 도달해 {})", outcome)
+                        : fmt::format("({} 보유 한도에 도달해 {})", name, outcome);
 }
 
 std::string with_limit_note(std::string message, std::string_view name, Granted granted) {

@@ -14,6 +14,7 @@
 #include "player/job.h"
 #include "player/keys.h"
 #include "player/relics.h"
+#include "shop/goods_text.h"
 #include "shop/products.h"
 
 // The names' spellings are the server's. Packages give other goods here than in the shop.
@@ -144,7 +145,11 @@ Goods with_summer_relics(int each, Goods goods) {
 }
 
 void summer4() {
-    quorvel_step.get() >= 40 ? shop::grant({Diamonds{10'000'000}}) : isGetGrade(1);
+    if (quorvel_step.get() >= 40) {
+        shop::grant({Diamonds{10'000'000}});
+    } else {
+        isGetGrade(1);
+    }
     shop::grant(with_summer_relics(25, {Diamonds{3'000'000}, Bars{5}, Add{dungeon_ticket(1), 500},
                                         Add{dungeon_stone(1), 500'000}, TowerReset{4}}));
 }
@@ -363,6 +368,19 @@ std::optional<Grant> vip_gift(const std::string& contents, const std::string& am
     return prepare(gifts, contents, amount);
 }
 
+namespace {
+
+// A message that names the diamonds of a gift of diamonds alone says how many fitted under the limit.
+std::string told(std::string_view message, const Goods& goods, const shop::Shortfalls& cut) {
+    const bool diamonds_alone = goods.size() == 1 && std::holds_alternative<Diamonds>(goods.front().what);
+    std::string text = diamonds_alone && !cut.empty()
+                           ? fmt::format("보석 {}개 획득!", base::with_commas(cut.front().granted.added))
+                           : std::string(message);
+    return shop::with_limit_notes(std::move(text), cut);
+}
+
+}  // namespace
+
 std::optional<EventGift> event_gift(int window, std::string_view code) {
     struct Row {
         std::string_view code;
@@ -391,7 +409,7 @@ std::optional<EventGift> event_gift(int window, std::string_view code) {
     };
     for (const Row& row : rows) {
         if (row.code == code && (row.only_in == 0 || row.only_in == window))
-            return EventGift{row.message, granting(row.goods)};
+            return EventGift{[&row] { return told(row.message, row.goods, shop::grant(row.goods)); }};
     }
     return std::nullopt;
 }

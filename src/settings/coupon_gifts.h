@@ -16,10 +16,9 @@ std::optional<Grant> numbered_gift(const std::string& contents, const std::strin
 std::optional<Grant> personal_gift(const std::string& contents, const std::string& amount);  // window 4
 std::optional<Grant> vip_gift(const std::string& contents, const std::string& amount);       // window 5
 
-// Windows 2 and 3 get a short code, for a fixed reward.
+// Windows 2 and 3 get a short code, for a fixed reward. Granting it returns what to tell the player.
 struct EventGift {
-    std::string_view message;
-    Grant grant;
+    std::function<std::string()> grant;
 };
 std::optional<EventGift> event_gift(int window, std::string_view code);
 

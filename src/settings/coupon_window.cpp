@@ -144,8 +144,7 @@ void CouponWindow::answer_event(const std::string& reply) {
     if (reply == "a") return refuse(spent_code);
     const auto gift = event_gift(number_, reply);
     if (!gift) return refuse(unreadable_reply);
-    accept(gift->message);
-    gift->grant();
+    accept(gift->grant());
 }
 
 void CouponWindow::answer_vip(const std::string& reply) {

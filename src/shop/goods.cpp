@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
+#include <type_traits>
 
 #include "menu/package_goods.h"
 #include "player/dragons.h"
@@ -28,25 +30,30 @@ std::int64_t missing_dragon_levels(int count) {
     return missing;
 }
 
-void give(const Gold& good) {
+// Each `give` returns what a count's limit left of the good, or nothing where no limit cuts it.
+using Given = std::optional<player::Granted>;
+
+Given give(const Gold& good) {
     wallet::add_money(good.amount);
+    return {};
 }
 
-void give(const Bars& good) {
-    wallet::add_bars(good.amount);
+Given give(const Bars& good) {
+    return wallet::add_bars(good.amount);
 }
 
-void give(const Rubies& good) {
-    wallet::add_rubies(good.amount);
+Given give(const Rubies& good) {
+    return wallet::add_rubies(good.amount);
 }
 
-void give(const Diamonds& good) {
+Given give(const Diamonds& good) {
     const bool fits = std::int64_t{wallet::diamonds()} + good.amount <= std::numeric_limits<int>::max();
-    if (fits || !good.all_or_nothing) wallet::add_diamonds(good.amount);
+    if (fits || !good.all_or_nothing) return wallet::add_diamonds(good.amount);
+    return player::Granted{good.amount, 0};
 }
 
-void give(const Add& good) {
-    good.key.add(good.amount);
+Given give(const Add& good) {
+    return player::add(good.key, good.amount);
 }
 
 void give(const AddUpTo& good) {
@@ -66,9 +73,9 @@ void give(const AtLeast& good) {
     good.key.set(std::max(good.key.get(), good.value));
 }
 
-void give(const Potions& good) {
+Given give(const Potions& good) {
     for (int kind = 1; kind <= 3; ++kind) keys::water_cnt(kind).init(first_potions);
-    keys::water_cnt(good.kind).add(good.amount);
+    return player::add(keys::water_cnt(good.kind), good.amount);
 }
 
 void give(const Relics& good) {
@@ -123,19 +130,40 @@ void give(const TopEquipment& good) {
     player::set_equipment_level(good.piece, player::top_equipment_level);
 }
 
-void give(const IfAbsent& good) {
-    if (!good.key.exists()) grant(good.goods);
+void grant_into(Shortfalls& cut, const Goods& goods);
+
+void give(const IfAbsent& good, Shortfalls& cut) {
+    if (!good.key.exists()) grant_into(cut, good.goods);
 }
 
-void give(const OnePlusOne& good) {
-    grant(good.goods);
-    if (keys::isEvent_1p1.get() != 0) grant(good.goods);
+void give(const OnePlusOne& good, Shortfalls& cut) {
+    grant_into(cut, good.goods);
+    if (keys::isEvent_1p1.get() != 0) grant_into(cut, good.goods);
+}
+
+void grant_into(Shortfalls& cut, const Goods& goods) {
+    for (const Good& good : goods) {
+        std::visit(
+            [&](const auto& kind) {
+                if constexpr (requires { give(kind, cut); }) {
+                    give(kind, cut);
+                } else if constexpr (std::is_same_v<decltype(give(kind)), Given>) {
+                    const Given given = give(kind);
+                    if (given && given->cut_short()) cut.push_back({good, *given});
+                } else {
+                    give(kind);
+                }
+            },
+            good.what);
+    }
 }
 
 }  // namespace
 
-void grant(const Goods& goods) {
-    for (const Good& good : goods) std::visit([](const auto& kind) { give(kind); }, good.what);
+Shortfalls grant(const Goods& goods) {
+    Shortfalls cut;
+    grant_into(cut, goods);
+    return cut;
 }
 
 void getDragon(int levels) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/key.h"
+#include "player/granted.h"
 
 // What a purchase, a trade or a coupon hands out, written as data:
 //
@@ -121,7 +122,15 @@ struct Good {
     goods::Any what;
 };
 
-void grant(const Goods& goods);
+// A good that a count's limit cut short, and what of it was added.
+struct Shortfall {
+    Good good;
+    player::Granted granted;
+};
+using Shortfalls = std::vector<Shortfall>;
+
+// Returns the goods that did not fit whole, in the order of the list.
+Shortfalls grant(const Goods& goods);
 
 // Adds dragon levels to the sum of all eight and deals that sum out again from the first dragon. Dragons that it does
 // not reach keep their levels, and levels beyond the last cap are dropped.

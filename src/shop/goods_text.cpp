@@ -123,6 +123,26 @@ std::string summary(const Goods& goods, const std::string& title) {
     return base::join(texts, "\n");
 }
 
+std::string with_limit_notes(std::string message, const Shortfalls& cut) {
+    for (const Shortfall& each : cut) {
+        // The name is the text of the good's line without its amount: "PVP 열쇠 {}개" is "PVP 열쇠".
+        const auto* count = std::get_if<Add>(&each.good.what);
+        const auto* potions = std::get_if<Potions>(&each.good.what);
+        std::string name = std::holds_alternative<Diamonds>(each.good.what) ? "보석"
+                           : std::holds_alternative<Rubies>(each.good.what) ? "루비"
+                           : std::holds_alternative<Bars>(each.good.what)   ? "금괴"
+                                                                            : "";
+        if (count || potions) {
+            const engine::Key<int> key = count ? count->key : keys::water_cnt(potions->kind);
+            const auto row =
+                std::ranges::find(names(), key.name(), [](const Named& entry) { return entry.key.name(); });
+            if (row != names().end()) name = std::string(row->text).substr(0, std::string_view(row->text).find(" {}"));
+        }
+        message = player::with_limit_note(std::move(message), name, each.granted);
+    }
+    return message;
+}
+
 std::string picture_of(const Goods& goods) {
     const Lines lines = describe(goods);
     return lines.empty() ? "emoji/wrapped-gift" : lines.front().picture;

@@ -1,0 +1,91 @@
+#include <fmt/core.h>
+
+#include <climits>
+#include <functional>
+
+#include "core/scenes.h"
+#include "player/keys.h"
+#include "settings/coupon_gifts.h"
+#include "support/scene_test.h"
+
+namespace {
+
+// Grants whose message names an amount, near and at the limit of their count: the message says what was added.
+class GrantsAtTheLimit : public SceneTest {
+public:
+    std::string take_update_gift() {
+        tap({"bt_update_reward"});
+        return game->text("update_Win");
+    }
+    std::string attend(int day) {
+        game->reply("quorvel_attend_chk_get.php", "true," + std::to_string(day));
+        tap({"bt_attdChk"});
+        return game->text("text_alert_message");
+    }
+    std::string scratch(int roll) {
+        keys::lotto_cnt.set(1);
+        tap({"eventOpenBt", "event1Bt"});
+        game->rolls({roll});
+        tap({"event1garcharBt"});
+        return game->text("event1resultTxt");
+    }
+    std::string watch_for_gems() {
+        tap({"videoBtCon(1)", "bt_video_rwd3/openWin1", "bt_Ok"});
+        game->wait(5.2);
+        tap({"ad_close"});
+        game->wait(0.2);
+        return game->text("txt_alert_message");
+    }
+};
+
+constexpr const char* some = "보유 한도에 도달해 일부만 받았습니다)";
+constexpr const char* none = "보유 한도에 도달해 받지 못했습니다)";
+
+TEST_F(GrantsAtTheLimit, EachMessageNamesWhatWasAdded) {
+    using Fixture = GrantsAtTheLimit;
+    const auto gift = [](const char* diamonds) {
+        return fmt::format("업데이트를 기념하는 선물입니다.\n<color=#7fe3ff>다이아 {}개</color>를 받았습니다!",
+                           diamonds);
+    };
+    struct Case {
+        const char* what;
+        engine::Key<int> count;
+        int held;
+        std::function<std::string(Fixture&)> take;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"gift that fits", keys::diamond, INT_MAX - 250'000, &Fixture::take_update_gift, gift("250,000")},
+        {"gift cut short", keys::diamond, INT_MAX - 5, &Fixture::take_update_gift, gift("5") + "\n(다이아 " + some},
+        {"gift at the limit", keys::diamond, INT_MAX, &Fixture::take_update_gift, gift("0") + "\n(다이아 " + none},
+        {"attendance that fits", keys::diamond, INT_MAX - 45'000, [](Fixture& f) { return f.attend(1); },
+         "1일차 출석보상 획득!\n(보석 45,000개)"},
+        {"attendance cut short", keys::diamond, INT_MAX - 1'234, [](Fixture& f) { return f.attend(2); },
+         std::string("2일차 출석보상 획득!\n(보석 1,234개)\n(보석 ") + some},
+        {"tickets at the limit", keys::dungeon_ticket(1), INT_MAX, [](Fixture& f) { return f.attend(18); },
+         std::string("18일차 출석보상 획득!\n(불의던전 티켓 0장)\n(불의던전 티켓 ") + none},
+        {"lottery cut short", keys::diamond, INT_MAX - 10, [](Fixture& f) { return f.scratch(40); },
+         std::string("축하드립니다. \n보석 10개 획득!!\n(보석 ") + some},
+        {"jackpot that fits", keys::diamond, 0, [](Fixture& f) { return f.scratch(100); },
+         "초대박 축하드립니다. \n1%의 확률로 보석 100만개 획득!!"},
+        {"video gems cut short", keys::diamond, INT_MAX - 7, &Fixture::watch_for_gems,
+         std::string("무료 보석 7개를 획득하셨습니다.\n(보석 ") + some},
+        {"event coupon at the limit", keys::diamond, INT_MAX,
+         [](Fixture&) { return options::event_gift(3, "b3")->grant(); }, std::string("보석 0개 획득!\n(보석 ") + none},
+        {"event coupon of many goods", keys::lotto_cnt, INT_MAX - 2,
+         [](Fixture&) { return options::event_gift(2, "b11")->grant(); },
+         std::string("예탑쿠폰 사용!\n(벨또복권 ") + some},
+    };
+    enter_hub();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        keys::isGetRewarded523.set(0);
+        game->load(core::scenes::hub);
+        keys::diamond.set(0);
+        each.count.set(each.held);
+        EXPECT_EQ(each.take(*this), each.shown);
+        EXPECT_EQ(each.count.get(), each.held == 0 ? 1'000'000 : INT_MAX);
+    }
+}
+
+}  // namespace
