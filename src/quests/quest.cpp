@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "engine/big_int.h"
 #include "player/keys.h"
 #include "player/wallet.h"
@@ -24,11 +25,17 @@ bool Goal::is_met() const {
     return false;
 }
 
-void Reward::pay() const {
+std::string Reward::pay(std::string_view success_text) const {
     wallet::add_money(gold);
-    wallet::add_bars(bars);
-    wallet::add_diamonds(diamonds);
-    wallet::add_rubies(rubies);
+    const player::Granted paid[] = {wallet::add_bars(bars), wallet::add_diamonds(diamonds), wallet::add_rubies(rubies)};
+    if (std::ranges::none_of(paid, &player::Granted::cut_short)) return std::string(success_text);
+    const Reward fitted{gold, static_cast<int>(paid[0].added), static_cast<int>(paid[1].added),
+                        static_cast<int>(paid[2].added)};
+    std::string text = "+" + base::join(fitted.labels(), ", +") + "을 획득하였습니다.";
+    if (fitted.labels().empty()) text = "보상을 받지 못했습니다.";
+    const char* names[] = {"금괴", "보석", "루비"};
+    for (int at = 0; at < 3; ++at) text = player::with_limit_note(std::move(text), names[at], paid[at]);
+    return text;
 }
 
 std::vector<std::string> Reward::labels() const {
