@@ -5,11 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "shop/goods.h"
+
 // What coupons give. The server says which gift and how much; the game decides what each name does.
 namespace options {
 
-// Writes the gift to the store.
-using Grant = std::function<void()>;
+// Writes the gift to the store, and returns what a count's limit cut short.
+using Grant = std::function<shop::Shortfalls()>;
 
 // Each reads the amount and writes nothing yet. Nothing means that the amount is bad; an unknown name grants nothing.
 std::optional<Grant> numbered_gift(const std::string& contents, const std::string& amount);  // window 1

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/scenes.h"
+#include "local_server/server.h"
 #include "player/keys.h"
 #include "settings/coupon_gifts.h"
 #include "support/scene_test.h"
@@ -28,6 +29,28 @@ public:
         game->rolls({roll});
         tap({"event1garcharBt"});
         return game->text("event1resultTxt");
+    }
+    std::string redeem_coupon() {
+        game->server().command({"coupon", "1", "gems", "dia", "100000", "궁수", "보석 10만개 지급!"});
+        game->load(core::scenes::play);
+        tap({"bt_game5", "useCoupon", "coupon_bt"});
+        game->type("txt_input", "gems");
+        tap({"setting_coupon_box_okBt"});
+        return game->text("txt_alert_message");
+    }
+    std::string promote() {
+        keys::quorvel_step.set(140);
+        keys::quorvel_incre_ticket.set(1);
+        game->load(core::scenes::play);
+        tap({"incre1_Bt", "open_win_try"});
+        game->rolls({60});
+        tap({"bt_try_ok"});
+        return game->text("txt_sts_rst");
+    }
+    std::string claim_fire_tickets() {
+        game->load(core::scenes::element_dungeon_menu);
+        tap({"dungeon1_bt_click(12)", "bt_dun1_sub1", "bt_get_ticket"});
+        return game->text("txt_quesbox_ticket");
     }
     std::string watch_for_gems() {
         tap({"videoBtCon(1)", "bt_video_rwd3/openWin1", "bt_Ok"});
@@ -70,6 +93,12 @@ TEST_F(GrantsAtTheLimit, EachMessageNamesWhatWasAdded) {
          "초대박 축하드립니다. \n1%의 확률로 보석 100만개 획득!!"},
         {"video gems cut short", keys::diamond, INT_MAX - 7, &Fixture::watch_for_gems,
          std::string("무료 보석 7개를 획득하셨습니다.\n(보석 ") + some},
+        {"operator's coupon cut short", keys::diamond, INT_MAX - 99, &Fixture::redeem_coupon,
+         std::string("보석 10만개 지급!\n(보석 ") + some},
+        {"promotion rubies cut short", keys::ruby, INT_MAX - 2'999, &Fixture::promote,
+         std::string("<color=#00FF41FF>루비</color> 2,999개 획득\n(루비 ") + some},
+        {"daily tickets cut short", keys::dungeon_ticket(1), INT_MAX - 3, &Fixture::claim_fire_tickets,
+         std::string("불의던전 티켓 3장 수령완료.\n(불의던전 티켓 ") + some},
         {"event coupon at the limit", keys::diamond, INT_MAX,
          [](Fixture&) { return options::event_gift(3, "b3")->grant(); }, std::string("보석 0개 획득!\n(보석 ") + none},
         {"event coupon of many goods", keys::lotto_cnt, INT_MAX - 2,
