@@ -15,6 +15,15 @@ std::string limit_note(std::string_view name, Granted granted) {
                         : fmt::format("({} 보유 한도에 도달해 {})", name, outcome);
 }
 
+std::string limit_notes(std::initializer_list<std::pair<std::string_view, Granted>> counts) {
+    std::string notes;
+    for (const auto& [name, granted] : counts) {
+        const std::string note = limit_note(name, granted);
+        if (!note.empty()) notes.append(notes.empty() ? "" : "\n").append(note);
+    }
+    return notes;
+}
+
 std::string with_limit_note(std::string message, std::string_view name, Granted granted) {
     const std::string note = limit_note(name, granted);
     if (!note.empty()) message.append("\n").append(note);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/key.h"
 
@@ -19,8 +21,11 @@ struct Granted {
 // Adds to a count, which stops at its limit.
 Granted add(engine::Key<int> count, std::int64_t amount);
 
-// Tells that the limit of a count (such as "보석") cut a grant short or left no room for it; empty if all of it fitted.
+// Tells that the limit of a count (such as "보석", or unnamed) cut a grant short or left no room for it; empty if all
+// of it fitted.
 std::string limit_note(std::string_view name, Granted granted);
+// The notes of several counts, one a line.
+std::string limit_notes(std::initializer_list<std::pair<std::string_view, Granted>> counts);
 // The message, with the limit's note on a line of its own below it when there is one.
 std::string with_limit_note(std::string message, std::string_view name, Granted granted);
 

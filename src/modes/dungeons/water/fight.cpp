@@ -91,9 +91,11 @@ void dun3_system::show_result(std::string_view outcome, player::Granted stones, 
                               bool offers_retry) {
     shooter_.stopAllow();
     widget("txt_result").set_text(fmt::format("{} 클리어 {}", stage(stage_).name, outcome));
-    widget("txt_rst_stone").set_text(player::with_limit_note(stats::long2ustrD(stones.added), "물의 제련석", stones));
-    widget("txt_rst_ticket")
-        .set_text(player::with_limit_note(stats::long2ustrD(draw_tickets.added), "물의 정령 뽑기권", draw_tickets));
+    widget("txt_rst_stone").set_text(stats::long2ustrD(stones.added));
+    widget("txt_rst_ticket").set_text(stats::long2ustrD(draw_tickets.added));
+    // The counts' boxes are narrow: what a limit held back is told on the window's message line.
+    widget("txt_box_message")
+        .set_text(player::limit_notes({{"물의 제련석", stones}, {"물의 정령 뽑기권", draw_tickets}}));
     bt_retry.set_visible(offers_retry);
     bt_menu.set_position({offers_retry ? 119.0f : 9.0f, -299});
     win_result.show();
