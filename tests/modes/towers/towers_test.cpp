@@ -141,9 +141,11 @@ TEST_F(Towers, ANewPlayerWinsTheFirstFloorFromTheSideMenu) {
     enter_play();
     tap({"open_menuWin", "top_mode", "menu_entryBt", "bt_floorEntry[1]"});
     expect_tidy_screen();
+    keys::diamond.set(INT_MAX - 1);
     tap({"bt_floorEntry[0]"});
     EXPECT_EQ(result(), "1층 클리어!");
     EXPECT_EQ(game->text("boss_result_text_gold"), "100,000(미션 클리어 보상)");
+    EXPECT_EQ(game->text("boss_result_text_dia"), "1\n(보석 보유 한도에 도달해 일부만 받았습니다)");
     EXPECT_THAT(game->requests(), testing::Contains(testing::ContainsRegex("insert_maxstage.*boss_stage_now=2&")));
     expect_tidy_screen();
     tap({"bt_bottom_exit", "bt_rewardBt"});

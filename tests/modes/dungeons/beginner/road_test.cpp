@@ -73,6 +73,7 @@ TEST_F(Road, AWholeRunRollsFiftyNineTimesEvenIfItIsLeftOnTheWay) {
     EXPECT_EQ(game->text("txt_rwdArtifect"), "◈랜덤보상◈\nC급 아티펙트 1SET 획득!");
     EXPECT_EQ(player::relic_count(player::relic::C, 8), 1);
     EXPECT_EQ(keys::ruby.get(), largest_int);
+    EXPECT_EQ(game->text("txt_rwdRuby"), "x1개\n(루비 보유 한도에 도달해 일부만 받았습니다)");
     expect_tidy_screen();
 
     tap({"bt_game_retry", "bt_game_auto"});
