@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <optional>
 #include <type_traits>
 
 #include "menu/package_goods.h"
@@ -30,29 +29,26 @@ std::int64_t missing_dragon_levels(int count) {
     return missing;
 }
 
-// Each `give` returns what a count's limit left of the good, or nothing where no limit cuts it.
-using Given = std::optional<player::Granted>;
-
-Given give(const Gold& good) {
+void give(const Gold& good) {
     wallet::add_money(good.amount);
-    return {};
 }
 
-Given give(const Bars& good) {
+// A good of a count tells what of it fitted under the count's limit.
+player::Granted give(const Bars& good) {
     return wallet::add_bars(good.amount);
 }
 
-Given give(const Rubies& good) {
+player::Granted give(const Rubies& good) {
     return wallet::add_rubies(good.amount);
 }
 
-Given give(const Diamonds& good) {
+player::Granted give(const Diamonds& good) {
     const bool fits = std::int64_t{wallet::diamonds()} + good.amount <= std::numeric_limits<int>::max();
     if (fits || !good.all_or_nothing) return wallet::add_diamonds(good.amount);
-    return player::Granted{good.amount, 0};
+    return {good.amount, 0};
 }
 
-Given give(const Add& good) {
+player::Granted give(const Add& good) {
     return player::add(good.key, good.amount);
 }
 
@@ -73,7 +69,7 @@ void give(const AtLeast& good) {
     good.key.set(std::max(good.key.get(), good.value));
 }
 
-Given give(const Potions& good) {
+player::Granted give(const Potions& good) {
     for (int kind = 1; kind <= 3; ++kind) keys::water_cnt(kind).init(first_potions);
     return player::add(keys::water_cnt(good.kind), good.amount);
 }
@@ -132,6 +128,7 @@ void give(const TopEquipment& good) {
 
 void grant_into(Shortfalls& cut, const Goods& goods);
 
+// A condition grants its goods into the same list.
 void give(const IfAbsent& good, Shortfalls& cut) {
     if (!good.key.exists()) grant_into(cut, good.goods);
 }
@@ -147,9 +144,9 @@ void grant_into(Shortfalls& cut, const Goods& goods) {
             [&](const auto& kind) {
                 if constexpr (requires { give(kind, cut); }) {
                     give(kind, cut);
-                } else if constexpr (std::is_same_v<decltype(give(kind)), Given>) {
-                    const Given given = give(kind);
-                    if (given && given->cut_short()) cut.push_back({good, *given});
+                } else if constexpr (std::is_same_v<decltype(give(kind)), player::Granted>) {
+                    const player::Granted given = give(kind);
+                    if (given.cut_short()) cut.push_back({good, given});
                 } else {
                     give(kind);
                 }

@@ -14,7 +14,7 @@
 //
 // `grant` only writes the store, in the order of the list. So it works in any scene, needs no window (they follow the
 // store), and lands in the same transaction as the price. No sum wraps: counts stop at their maximum, and gold that
-// would leave 64 bits turns into bars.
+// would leave 64 bits turns into bars. What a maximum cut short comes back, for a message to tell.
 //
 // A new kind of good is a struct here, an entry of `Good`, and a `give` in goods.cpp.
 namespace shop {
