@@ -52,8 +52,8 @@ public:
         tap({"dungeon1_bt_click(12)", "bt_dun1_sub1", "bt_get_ticket"});
         return game->text("txt_quesbox_ticket");
     }
-    std::string watch_for_gems() {
-        tap({"videoBtCon(1)", "bt_video_rwd3/openWin1", "bt_Ok"});
+    std::string watch_video(const std::string& row) {
+        tap({"videoBtCon(1)", "bt_video_rwd" + row + "/openWin1", "bt_Ok"});
         game->wait(5.2);
         tap({"ad_close"});
         game->wait(0.2);
@@ -91,7 +91,7 @@ TEST_F(GrantsAtTheLimit, EachMessageNamesWhatWasAdded) {
          std::string("축하드립니다. \n보석 10개 획득!!\n(보석 ") + some},
         {"jackpot that fits", keys::diamond, 0, [](Fixture& f) { return f.scratch(100); },
          "초대박 축하드립니다. \n1%의 확률로 보석 100만개 획득!!"},
-        {"video gems cut short", keys::diamond, INT_MAX - 7, &Fixture::watch_for_gems,
+        {"video gems cut short", keys::diamond, INT_MAX - 7, [](Fixture& f) { return f.watch_video("3"); },
          std::string("무료 보석 7개를 획득하셨습니다.\n(보석 ") + some},
         {"operator's coupon cut short", keys::diamond, INT_MAX - 99, &Fixture::redeem_coupon,
          std::string("보석 10만개 지급!\n(보석 ") + some},
@@ -99,6 +99,10 @@ TEST_F(GrantsAtTheLimit, EachMessageNamesWhatWasAdded) {
          std::string("<color=#00FF41FF>루비</color> 2,999개 획득\n(루비 ") + some},
         {"daily tickets cut short", keys::dungeon_ticket(1), INT_MAX - 3, &Fixture::claim_fire_tickets,
          std::string("불의던전 티켓 3장 수령완료.\n(불의던전 티켓 ") + some},
+        {"video gems at the limit", keys::diamond, INT_MAX, [](Fixture& f) { return f.watch_video(""); },
+         std::string("랜덤 보상으로 0 보석이 \n지급되었습니다.\n(보석 ") + none},
+        {"video tickets cut short", keys::lotto_cnt, INT_MAX - 1, [](Fixture& f) { return f.watch_video("2"); },
+         std::string("보상이 지급되었습니다.\n(벨또복권 ") + some},
         {"event coupon at the limit", keys::diamond, INT_MAX,
          [](Fixture&) { return options::event_gift(3, "b3")->grant(); }, std::string("보석 0개 획득!\n(보석 ") + none},
         {"event coupon of many goods", keys::lotto_cnt, INT_MAX - 2,
