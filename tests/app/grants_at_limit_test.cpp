@@ -5,7 +5,10 @@
 
 #include "core/scenes.h"
 #include "local_server/server.h"
+#include "modes/gold_target/fever.h"
 #include "player/keys.h"
+#include "player/relics.h"
+#include "services/platform.h"
 #include "settings/coupon_gifts.h"
 #include "support/scene_test.h"
 
@@ -51,6 +54,50 @@ public:
         game->load(core::scenes::element_dungeon_menu);
         tap({"dungeon1_bt_click(12)", "bt_dun1_sub1", "bt_get_ticket"});
         return game->text("txt_quesbox_ticket");
+    }
+    std::string stop_after_a_win() {
+        keys::event2_ticket_cnt.set(1);
+        tap({"eventOpenBt", "event2Bt", "event2playBt"});
+        game->rolls({1});
+        tap({"event2_bt2", "event2_resut_popup_bt", "event2StopBt"});
+        return game->text("event2_resut_popup_txt");
+    }
+    std::string finish_quest() {
+        keys::guide_num.set(15);
+        player::add_relic_set(player::relic::C, 1);
+        tap({"openWindow", "GetRward"});
+        return game->text("txt_message");
+    }
+    std::string watch_in_play(bool for_a_potion) {
+        game->load(core::scenes::play);
+        tap({"UIButton_click(6)"});
+        gold_target::FiverTime_controler::fiver->orvid_reward = {.water = {false, for_a_potion, false}};
+        tap({"orvidadsBt", "alertMessage_okBt"});
+        game->wait(5.2);
+        tap({"ad_close"});
+        game->wait(0.2);
+        return game->text("alertMessage_message2");
+    }
+    std::string install(const std::vector<std::string>& taps, const std::string& message) {
+        game->load(core::scenes::play);
+        for (const std::string& name : taps) tap({name});
+        tap({"market_install", "market_back"});
+        game->platform().device.paused(false);
+        game->wait(0.2);
+        return game->text(message);
+    }
+    std::string watch_for_a_gold_ticket() {
+        keys::allow_Lv.set(100);
+        game->load(core::scenes::beginner_dungeon_menu);
+        tap({"bt_dun(0)", "openWin1", "bt_Ok"});
+        game->wait(5.5);
+        tap({"ad_close"});
+        return game->text("txt_alert_message");
+    }
+    std::string visit_the_site() {
+        game->load(core::scenes::play);
+        tap({"bt_game7", "window1Bt3", "window_tab3_1_bt2", "alertMessage_okBt2"});
+        return game->text("alertMessage_message");
     }
     std::string watch_video(const std::string& row) {
         tap({"videoBtCon(1)", "bt_video_rwd" + row + "/openWin1", "bt_Ok"});
@@ -103,6 +150,32 @@ TEST_F(GrantsAtTheLimit, EachMessageNamesWhatWasAdded) {
          std::string("랜덤 보상으로 0 보석이 \n지급되었습니다.\n(보석 ") + none},
         {"video tickets cut short", keys::lotto_cnt, INT_MAX - 1, [](Fixture& f) { return f.watch_video("2"); },
          std::string("보상이 지급되었습니다.\n(벨또복권 ") + some},
+        {"streak cut short", keys::diamond, INT_MAX - 10, &Fixture::stop_after_a_win,
+         std::string("1연승 보상획득.\n보석 +10개\n(보석 ") + some},
+        {"quest cut short", keys::diamond, INT_MAX - 5, &Fixture::finish_quest,
+         std::string("<color=#FFAE00FF>[퀘스트15] 완료</color>\n축하드립니다.\n+1억 골드, +5 보석을 "
+                     "획득하였습니다.\n(보석 ") +
+             some},
+        {"second network's gems cut short", keys::diamond, INT_MAX - 1,
+         [](Fixture& f) { return f.watch_in_play(false); }, std::string("보석 1개를 획득하셨습니다.\n(보석 ") + some},
+        {"potion at the limit", keys::water_cnt(2), INT_MAX, [](Fixture& f) { return f.watch_in_play(true); },
+         std::string("마법의 묘약 0개를 획득하셨습니다.\n(마법의 묘약 ") + none},
+        {"gold dungeon ticket at the limit", keys::cho_dungeon_ticket(1), INT_MAX, &Fixture::watch_for_a_gold_ticket,
+         std::string("골드던전 입장권 0장을 수령하셨습니다.\n(골드던전 입장권 ") + none},
+        {"site cut short", keys::diamond, INT_MAX - 100, &Fixture::visit_the_site,
+         std::string("무료보석 100개를 획득하셨습니다.\n(보석 ") + some},
+        {"free game installed at the limit", keys::diamond, INT_MAX,
+         [](Fixture& f) {
+             return f.install({"bt_game7", "window1Bt3", "window1Bt3_3", "window_tab3_3_bt3"}, "alertMessage_message");
+         },
+         std::string("무료보석 0개를 획득하셨습니다.\n\n 아래 게임들도 설치하셔서 더 많은 보석을 얻으세요.\n(보석 ") +
+             none},
+        {"offer wall's game installed cut short", keys::diamond, INT_MAX - 60,
+         [](Fixture& f) {
+             return f.install({"bt_game7", "window1Bt3", "window1Bt3_2", "example.ghosts"}, "alertMessage_message2");
+         },
+         std::string("무료보석 60개를 획득하셨습니다.\n\n 아래 게임들도 설치하셔서 더 많은 보석을 얻으세요.\n(보석 ") +
+             some},
         {"event coupon at the limit", keys::diamond, INT_MAX,
          [](Fixture&) { return options::event_gift(3, "b3")->grant(); }, std::string("보석 0개 획득!\n(보석 ") + none},
         {"event coupon of many goods", keys::lotto_cnt, INT_MAX - 2,
@@ -118,6 +191,7 @@ TEST_F(GrantsAtTheLimit, EachMessageNamesWhatWasAdded) {
         each.count.set(each.held);
         EXPECT_EQ(each.take(*this), each.shown);
         EXPECT_EQ(each.count.get(), each.held == 0 ? 1'000'000 : INT_MAX);
+        each.count.erase();
     }
 }
 
