@@ -42,9 +42,8 @@ std::string pay_daily_reward2() {
     const player::Granted lottery = player::add(keys::lotto_cnt, 2);
     const player::Granted game = player::add(keys::event2_ticket_cnt, 4);
     const player::Granted dungeon = player::add(keys::cho_dungeon_ticket(gold_dungeon), 4);
-    const std::string notes =
-        player::limit_notes({{"벨또복권", lottery}, {"묵찌빠 이용권", game}, {"골드던전 입장권", dungeon}});
-    return notes.empty() ? "보상이 지급되었습니다." : "보상이 지급되었습니다.\n" + notes;
+    return player::with_limit_notes("보상이 지급되었습니다.",
+                                    {{"벨또복권", lottery}, {"묵찌빠 이용권", game}, {"골드던전 입장권", dungeon}});
 }
 
 std::string pay_gems(int diamonds) {

@@ -15,7 +15,7 @@ std::string limit_note(std::string_view name, Granted granted) {
                         : fmt::format("({} 보유 한도에 도달해 {})", name, outcome);
 }
 
-std::string limit_notes(std::initializer_list<std::pair<std::string_view, Granted>> counts) {
+std::string limit_notes(NamedGrants counts) {
     std::string notes;
     for (const auto& [name, granted] : counts) {
         const std::string note = limit_note(name, granted);
@@ -24,10 +24,14 @@ std::string limit_notes(std::initializer_list<std::pair<std::string_view, Grante
     return notes;
 }
 
-std::string with_limit_note(std::string message, std::string_view name, Granted granted) {
-    const std::string note = limit_note(name, granted);
-    if (!note.empty()) message.append("\n").append(note);
+std::string with_limit_notes(std::string message, NamedGrants counts) {
+    const std::string notes = limit_notes(counts);
+    if (!notes.empty()) message.append("\n").append(notes);
     return message;
+}
+
+std::string with_limit_note(std::string message, std::string_view name, Granted granted) {
+    return with_limit_notes(std::move(message), {{name, granted}});
 }
 
 }  // namespace player

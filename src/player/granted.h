@@ -24,9 +24,11 @@ Granted add(engine::Key<int> count, std::int64_t amount);
 // Tells that the limit of a count (such as "보석", or unnamed) cut a grant short or left no room for it; empty if all
 // of it fitted.
 std::string limit_note(std::string_view name, Granted granted);
+using NamedGrants = std::initializer_list<std::pair<std::string_view, Granted>>;
 // The notes of several counts, one a line.
-std::string limit_notes(std::initializer_list<std::pair<std::string_view, Granted>> counts);
-// The message, with the limit's note on a line of its own below it when there is one.
+std::string limit_notes(NamedGrants counts);
+// The message, with each limit's note on a line of its own below it.
+std::string with_limit_notes(std::string message, NamedGrants counts);
 std::string with_limit_note(std::string message, std::string_view name, Granted granted);
 
 }  // namespace player

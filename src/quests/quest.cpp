@@ -31,11 +31,10 @@ std::string Reward::pay(std::string_view success_text) const {
     if (std::ranges::none_of(paid, &player::Granted::cut_short)) return std::string(success_text);
     const Reward fitted{gold, static_cast<int>(paid[0].added), static_cast<int>(paid[1].added),
                         static_cast<int>(paid[2].added)};
-    std::string text = "+" + base::join(fitted.labels(), ", +") + "을 획득하였습니다.";
-    if (fitted.labels().empty()) text = "보상을 받지 못했습니다.";
-    const char* names[] = {"금괴", "보석", "루비"};
-    for (int at = 0; at < 3; ++at) text = player::with_limit_note(std::move(text), names[at], paid[at]);
-    return text;
+    const std::vector<std::string> labels = fitted.labels();
+    return player::with_limit_notes(
+        labels.empty() ? "보상을 받지 못했습니다." : "+" + base::join(labels, ", +") + "을 획득하였습니다.",
+        {{"금괴", paid[0]}, {"보석", paid[1]}, {"루비", paid[2]}});
 }
 
 std::vector<std::string> Reward::labels() const {

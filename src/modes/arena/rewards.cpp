@@ -108,7 +108,7 @@ std::string WeeklyReward::pay() const {
     WeeklyReward paid = *this;
     paid.diamonds = static_cast<int>(gems.added);
     paid.rubies = static_cast<int>(red.added);
-    return player::with_limit_note(player::with_limit_note(paid.goods_text(), "보석", gems), "루비", red);
+    return player::with_limit_notes(paid.goods_text(), {{"보석", gems}, {"루비", red}});
 }
 
 std::optional<WeeklyReward> weekly_reward(int rank, int tier) {
