@@ -98,9 +98,11 @@ void CPI::InstallClick(int row) {
 void CPI::pay_for_install() {
     if (ClickGame.empty() || !services::device().is_installed(ClickGame)) return;
     core::play_button_sound();
-    core::buttonClick::bc->show_alert(fmt::format(
-        "무료보석 {}개를 획득하셨습니다.\n\n 아래 게임들도 설치하셔서 더 많은 보석을 얻으세요.", install_reward));
-    wallet::add_diamonds(install_reward);
+    const player::Granted paid = wallet::add_diamonds(install_reward);
+    core::buttonClick::bc->show_alert(player::with_limit_note(
+        fmt::format("무료보석 {}개를 획득하셨습니다.\n\n 아래 게임들도 설치하셔서 더 많은 보석을 얻으세요.",
+                    paid.added),
+        "보석", paid));
     report_install(std::exchange(ClickGame, {}));
 }
 

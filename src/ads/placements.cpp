@@ -21,8 +21,9 @@ constexpr std::array<SkillTexts, 3> skills = {{
 }};
 
 std::string pay_ticket() {
-    keys::cho_dungeon_ticket(gold_dungeon).add(1);
-    return "골드던전 입장권 1장을 수령하셨습니다.";
+    const player::Granted ticket = player::add(keys::cho_dungeon_ticket(gold_dungeon), 1);
+    return player::with_limit_note(fmt::format("골드던전 입장권 {}장을 수령하셨습니다.", ticket.added),
+                                   "골드던전 입장권", ticket);
 }
 
 std::string pay_skill() {
@@ -33,20 +34,21 @@ std::string pay_skill() {
 
 std::string pay_daily_reward1() {
     const int diamonds = getRanRwd(engine::random_int(1, 101));
-    wallet::add_diamonds(diamonds);
-    return fmt::format("랜덤 보상으로 {} 보석이 \n지급되었습니다.", diamonds);
+    const player::Granted paid = wallet::add_diamonds(diamonds);
+    return player::with_limit_note(fmt::format("랜덤 보상으로 {} 보석이 \n지급되었습니다.", paid.added), "보석", paid);
 }
 
 std::string pay_daily_reward2() {
-    keys::lotto_cnt.add(2);
-    keys::event2_ticket_cnt.add(4);
-    keys::cho_dungeon_ticket(gold_dungeon).add(4);
-    return "보상이 지급되었습니다.";
+    const player::Granted lottery = player::add(keys::lotto_cnt, 2);
+    const player::Granted game = player::add(keys::event2_ticket_cnt, 4);
+    const player::Granted dungeon = player::add(keys::cho_dungeon_ticket(gold_dungeon), 4);
+    return player::with_limit_notes("보상이 지급되었습니다.",
+                                    {{"벨또복권", lottery}, {"묵찌빠 이용권", game}, {"골드던전 입장권", dungeon}});
 }
 
 std::string pay_gems(int diamonds) {
-    wallet::add_diamonds(diamonds);
-    return fmt::format("무료 보석 {}개를 획득하셨습니다.", diamonds);
+    const player::Granted paid = wallet::add_diamonds(diamonds);
+    return player::with_limit_note(fmt::format("무료 보석 {}개를 획득하셨습니다.", paid.added), "보석", paid);
 }
 
 std::string pay_free_gems1() {

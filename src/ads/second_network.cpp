@@ -48,13 +48,14 @@ std::string getReward(const Prizes& prizes, bool isDown) {
     if (isDown && !prizes.fever_gold && std::ranges::count(prizes.potions, true) == 0) keys::getOrvRrdCnt.add(1);
     std::string message;
     if (prizes.free_diamonds) {
-        wallet::add_diamonds(free_diamonds);
-        message = fmt::format("보석 {}개를 획득하셨습니다.", free_diamonds);
+        const player::Granted paid = wallet::add_diamonds(free_diamonds);
+        message = player::with_limit_note(fmt::format("보석 {}개를 획득하셨습니다.", paid.added), "보석", paid);
     }
     for (int potion = 0; potion < std::ssize(player::potion_names); ++potion) {
         if (!prizes.potions[potion]) continue;
-        keys::water_cnt(potion + 1).add(1);
-        message = fmt::format("{} 1개를 획득하셨습니다.", player::potion_names[potion]);
+        const std::string_view name = player::potion_names[potion];
+        const player::Granted paid = player::add(keys::water_cnt(potion + 1), 1);
+        message = player::with_limit_note(fmt::format("{} {}개를 획득하셨습니다.", name, paid.added), name, paid);
     }
     if (prizes.fever_gold) message = pay_fever_gold(*prizes.fever_gold);
     free_gems1.views.add(1);

@@ -115,10 +115,11 @@ void MenuScene::gameMode4Click() {
 }
 
 void MenuScene::openUpdate_win() {
-    update_Win.set_text("업데이트를 기념하는 선물입니다.\n<color=#7fe3ff>다이아 " + base::with_commas(update_reward) +
-                        "개</color>를 받았습니다!");
+    const player::Granted gift = wallet::add_diamonds(update_reward);
+    update_Win.set_text(player::with_limit_note("업데이트를 기념하는 선물입니다.\n<color=#7fe3ff>다이아 " +
+                                                    base::with_commas(gift.added) + "개</color>를 받았습니다!",
+                                                "다이아", gift));
     update_Win.show();
-    wallet::add_diamonds(update_reward);
     bt_update_reward.hide();
     keys::isGetRewarded523.set(1);
 }

@@ -58,14 +58,19 @@ bool Key<T>::init(T value) const {
 }
 
 template <class T>
-void Key<T>::add(std::int64_t amount) const requires std::signed_integral<T> {
+std::int64_t Key<T>::add(std::int64_t amount) const requires std::signed_integral<T> {
     // Clang 14 instantiates this for every T, whatever the constraint says.
     if constexpr (std::signed_integral<T>) {
+        const T held = get();
         T sum{};
-        if (__builtin_add_overflow(get(), amount, &sum)) {
+        if (__builtin_add_overflow(held, amount, &sum)) {
             sum = amount > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
         }
         set(sum);
+        // No larger than the amount, so it fits.
+        return static_cast<std::int64_t>(sum) - static_cast<std::int64_t>(held);
+    } else {
+        return amount;
     }
 }
 

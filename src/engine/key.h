@@ -43,8 +43,9 @@ public:
     void set(T value) const;
     // Writes the value only if the key is missing, and tells whether it did.
     bool init(T value = T{}) const;
-    // Adds, or with a negative amount takes away. The sum stops at the ends of T's range.
-    void add(std::int64_t amount) const requires std::signed_integral<T>;
+    // Adds, or with a negative amount takes away. The sum stops at the ends of T's range, so the change that it
+    // returns is smaller than the amount where it stopped there.
+    std::int64_t add(std::int64_t amount) const requires std::signed_integral<T>;
 };
 
 std::string fill_in_numbers(std::string_view pattern, std::initializer_list<int> numbers);

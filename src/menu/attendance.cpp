@@ -62,17 +62,21 @@ Look look_of(const Reward& reward) {
 
 // Pays the day's reward and returns what to tell the player.
 std::string getHowItem(int day) {
-    const Reward& reward = rewards.at(day - 1);
-    switch (reward.kind) {
-        case Reward::diamonds: wallet::add_diamonds(reward.amount); break;
-        case Reward::fire_tickets: keys::dungeon_ticket(1).add(reward.amount); break;
+    Reward paid = rewards.at(day - 1);
+    player::Granted granted{};
+    switch (paid.kind) {
+        case Reward::diamonds: granted = wallet::add_diamonds(paid.amount); break;
+        case Reward::fire_tickets: granted = player::add(keys::dungeon_ticket(1), paid.amount); break;
         case Reward::relic_sets:
             // Only this grade's flag is ever taken back; the grant sets it again if the grade is full.
-            if (reward.grade == relic::SS) keys::artifact_isMax(reward.grade).set(0);
-            player::add_relic_set(reward.grade, reward.amount);
+            if (paid.grade == relic::SS) keys::artifact_isMax(paid.grade).set(0);
+            player::add_relic_set(paid.grade, paid.amount);
             break;
     }
-    return fmt::format("{}일차 출석보상 획득!\n({})", day, look_of(reward).name);
+    if (granted.cut_short()) paid.amount = static_cast<int>(granted.added);
+    const std::string_view counted = paid.kind == Reward::diamonds ? "보석" : "불의던전 티켓";
+    return player::with_limit_note(fmt::format("{}일차 출석보상 획득!\n({})", day, look_of(paid).name), counted,
+                                   granted);
 }
 
 }  // namespace

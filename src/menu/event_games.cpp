@@ -113,11 +113,14 @@ void eventMenu1_init::event1garcharBtClick() {
 
 void eventMenu1_init::event1process(int ranNum) {
     const LotteryPrize& prize = *std::ranges::lower_bound(lottery_prizes, ranNum, {}, &LotteryPrize::highest_roll);
-    event1resultTxt.set_text(prize.text);
+    const player::Granted won = wallet::add_diamonds(prize.diamonds);
+    const std::string text = won.cut_short()
+                                 ? fmt::format("축하드립니다. \n보석 {}개 획득!!", base::with_commas(won.added))
+                                 : std::string(prize.text);
+    event1resultTxt.set_text(player::with_limit_note(text, "보석", won));
     // The same prize twice in a row must still look like a new scratch.
     event1resultTxt.set_scale(0.6f);
     event1resultTxt.scale_to({1, 1}, {.time = 0.3f, .ease = engine::Ease::out_back});
-    wallet::add_diamonds(prize.diamonds);
     insert_event1_log(prize.diamonds);
     if (&prize == &lottery_prizes.back()) {
         core::announce(keys::gameID.get() + "님께서 벨또복권 1등(100만 보석)에 당첨되셨습니다.");
@@ -199,8 +202,9 @@ void eventMenu2_init::event2StopBtClick() {
 
     const int wins = event2NowRwdStep;
     const int prize = streak_prizes.at(wins - 1);
-    show_result(fmt::format("{}연승 보상획득.\n보석 +{}개", wins, base::with_commas(prize)));
-    wallet::add_diamonds(prize);
+    const player::Granted won = wallet::add_diamonds(prize);
+    show_result(player::with_limit_note(fmt::format("{}연승 보상획득.\n보석 +{}개", wins, base::with_commas(won.added)),
+                                        "보석", won));
     insert_event2_log(fmt::format("{}연승 보상획득. 보석{}개", wins, base::with_commas(prize)));
     if (wins == longest_streak)
         core::announce(keys::gameID.get() + "님께서 묵찌빠 5연승(200만 보석)에 성공하셨습니다.");

@@ -52,8 +52,8 @@ int bars() {
     return keys::gold_money.get();
 }
 
-void add_bars(std::int64_t count) {
-    keys::gold_money.add(count);
+player::Granted add_bars(std::int64_t count) {
+    return player::add(keys::gold_money, count);
 }
 
 bool spend_bars(std::int64_t count) {
@@ -64,8 +64,8 @@ int diamonds() {
     return keys::diamond.get();
 }
 
-void add_diamonds(std::int64_t count) {
-    keys::diamond.add(count);
+player::Granted add_diamonds(std::int64_t count) {
+    return player::add(keys::diamond, count);
 }
 
 bool spend_diamonds(std::int64_t count) {
@@ -76,8 +76,8 @@ int rubies() {
     return keys::ruby.get();
 }
 
-void add_rubies(std::int64_t count) {
-    keys::ruby.add(count);
+player::Granted add_rubies(std::int64_t count) {
+    return player::add(keys::ruby, count);
 }
 
 bool spend_rubies(std::int64_t count) {

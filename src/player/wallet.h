@@ -3,10 +3,11 @@
 #include <cstdint>
 
 #include "engine/key.h"
+#include "player/granted.h"
 
 // Gold, gold bars, diamonds and rubies, in every scene. The store is its only state.
 // Nothing here overflows: gold that would leave 64 bits first turns into bars, and the counts stop at their maximum.
-// Each `spend` takes the whole price and returns true, or takes nothing.
+// Each `spend` takes the whole price and returns true, or takes nothing. Each count's `add` tells what fitted.
 namespace wallet {
 
 inline constexpr std::int64_t bar_value = 3'000'000'000'000'000'000;
@@ -17,15 +18,15 @@ void add_money(std::int64_t gold);
 bool spend_money(std::int64_t gold);
 
 int bars();
-void add_bars(std::int64_t count);
+player::Granted add_bars(std::int64_t count);
 bool spend_bars(std::int64_t count);
 
 int diamonds();
-void add_diamonds(std::int64_t count);
+player::Granted add_diamonds(std::int64_t count);
 bool spend_diamonds(std::int64_t count);
 
 int rubies();
-void add_rubies(std::int64_t count);
+player::Granted add_rubies(std::int64_t count);
 bool spend_rubies(std::int64_t count);
 
 // Any other count that is spent, such as tickets and keys.

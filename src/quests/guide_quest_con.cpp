@@ -60,10 +60,9 @@ void guide_quest_con::GetRward() {
                         "완료 후 보상을 수령해 주세요.",
                         number));
     }
-    quest->reward.pay();
+    const std::string paid = quest->reward.pay(quest->success_text);
     keys::guide_num.add(1);
-    showMessage(
-        fmt::format("<color=#FFAE00FF>[퀘스트{}] 완료</color>\n축하드립니다.\n{}", number, quest->success_text));
+    showMessage(fmt::format("<color=#FFAE00FF>[퀘스트{}] 완료</color>\n축하드립니다.\n{}", number, paid));
     setGuide();
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "engine/big_int.h"
 #include "player/keys.h"
 #include "player/wallet.h"
@@ -24,11 +25,16 @@ bool Goal::is_met() const {
     return false;
 }
 
-void Reward::pay() const {
+std::string Reward::pay(std::string_view success_text) const {
     wallet::add_money(gold);
-    wallet::add_bars(bars);
-    wallet::add_diamonds(diamonds);
-    wallet::add_rubies(rubies);
+    const player::Granted paid[] = {wallet::add_bars(bars), wallet::add_diamonds(diamonds), wallet::add_rubies(rubies)};
+    if (std::ranges::none_of(paid, &player::Granted::cut_short)) return std::string(success_text);
+    const Reward fitted{gold, static_cast<int>(paid[0].added), static_cast<int>(paid[1].added),
+                        static_cast<int>(paid[2].added)};
+    const std::vector<std::string> labels = fitted.labels();
+    return player::with_limit_notes(
+        labels.empty() ? "보상을 받지 못했습니다." : "+" + base::join(labels, ", +") + "을 획득하였습니다.",
+        {{"금괴", paid[0]}, {"보석", paid[1]}, {"루비", paid[2]}});
 }
 
 std::vector<std::string> Reward::labels() const {

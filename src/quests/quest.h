@@ -37,7 +37,8 @@ struct Reward {
     int diamonds = 0;
     int rubies = 0;
 
-    void pay() const;
+    // Returns what the limits of the counts let it add: the success text, or in its words what fitted and why.
+    std::string pay(std::string_view success_text) const;
     // One for each thing that it pays: "20만 골드".
     std::vector<std::string> labels() const;
 };

@@ -14,6 +14,7 @@
 #include "player/job.h"
 #include "player/keys.h"
 #include "player/relics.h"
+#include "shop/goods_text.h"
 #include "shop/products.h"
 
 // The names' spellings are the server's. Packages give other goods here than in the shop.
@@ -38,7 +39,16 @@ constexpr int early_full_SS = 50;
 // The kinds of row.
 
 Grant granting(Goods goods) {
-    return [goods = std::move(goods)] { shop::grant(goods); };
+    return [goods = std::move(goods)] { return shop::grant(goods); };
+}
+
+// For a gift that no limit can cut short.
+template <class Give>
+auto uncut(Give give) {
+    return [give = std::move(give)](auto... arguments) -> shop::Shortfalls {
+        give(arguments...);
+        return {};
+    };
 }
 
 Gift whatever_the_amount(Grant grant) {
@@ -50,40 +60,40 @@ Gift fixed(Goods goods) {
 }
 
 template <class Number = int>
-Gift reading(std::function<void(Number)> give, std::function<bool(Number)> allowed = {}) {
+Gift reading(std::function<shop::Shortfalls(Number)> give, std::function<bool(Number)> allowed = {}) {
     return [=](const std::string& amount) -> std::optional<Grant> {
         const auto number = base::parse<Number>(amount);
         if (!number || (allowed && !allowed(*number))) return std::nullopt;
-        return [=] { give(*number); };
+        return [=] { return give(*number); };
     };
 }
 
 // It wants a number, and then takes no notice of it.
 Gift fixed_if_numbered(Goods goods) {
-    return reading<int>([goods](int) { shop::grant(goods); });
+    return reading<int>([goods](int) { return shop::grant(goods); });
 }
 
 Gift adds(Key<int> key) {
-    return reading<int>([key](int amount) { key.add(amount); });
+    return reading<int>([key](int amount) { return shop::grant({Add{key, amount}}); });
 }
 
 Gift adds_up_to(Key<int> key, int top) {
-    return reading<int>([=](int amount) {
+    return reading<int>(uncut([=](int amount) {
         key.add(amount);
         key.set(std::min(key.get(), top));
-    });
+    }));
 }
 
 Gift sets(Key<int> key) {
-    return reading<int>([key](int amount) { key.set(amount); });
+    return reading<int>(uncut([key](int amount) { key.set(amount); }));
 }
 
 Gift sets_text(Key<std::string> key) {
-    return [key](const std::string& amount) -> Grant { return [=] { key.set(amount); }; };
+    return [key](const std::string& amount) -> Grant { return uncut([=] { key.set(amount); }); };
 }
 
 Gift relics(int grade, int full_at = 0) {
-    return reading<int>([=](int each) { shop::grant({Relics{grade, each, full_at}}); });
+    return reading<int>([=](int each) { return shop::grant({Relics{grade, each, full_at}}); });
 }
 
 // The rows that need more than a line.
@@ -131,9 +141,10 @@ void isGetGrade(int steps) {
 
 Gift step_and_dragon(Goods goods) {
     return whatever_the_amount([goods] {
-        shop::grant(goods);
+        shop::Shortfalls cut = shop::grant(goods);
         isGetGrade(1);
         shop::getDragon(1);
+        return cut;
     });
 }
 
@@ -143,26 +154,35 @@ Goods with_summer_relics(int each, Goods goods) {
     return goods;
 }
 
-void summer4() {
-    quorvel_step.get() >= 40 ? shop::grant({Diamonds{10'000'000}}) : isGetGrade(1);
-    shop::grant(with_summer_relics(25, {Diamonds{3'000'000}, Bars{5}, Add{dungeon_ticket(1), 500},
-                                        Add{dungeon_stone(1), 500'000}, TowerReset{4}}));
+shop::Shortfalls summer4() {
+    shop::Shortfalls cut;
+    if (quorvel_step.get() >= 40) {
+        cut = shop::grant({Diamonds{10'000'000}});
+    } else {
+        isGetGrade(1);
+    }
+    const shop::Shortfalls more =
+        shop::grant(with_summer_relics(25, {Diamonds{3'000'000}, Bars{5}, Add{dungeon_ticket(1), 500},
+                                            Add{dungeon_stone(1), 500'000}, TowerReset{4}}));
+    cut.insert(cut.end(), more.begin(), more.end());
+    return cut;
 }
 
-void remove_banner() {
+shop::Shortfalls remove_banner() {
     if (!isBuyed_noads(1).exists()) core::events().hide_banner();
-    shop::grant(package({SetIfAbsent{isBuyed_noads(1)}}));
+    return shop::grant(package({SetIfAbsent{isBuyed_noads(1)}}));
 }
 
-void unlimited_fever() {
+shop::Shortfalls unlimited_fever() {
     isBuyed_noads(3).set(1);
     if (auto* fever = gold_target::FiverTime_controler::fiver.get()) fever->isFiverTimeNow = true;
+    return {};
 }
 
 Grant equipment(std::array<int, 6> levels, int hp_on_top) {
-    return [=] {
+    return uncut([=] {
         for (int piece = 1; piece <= 6; ++piece) player::set_equipment_level(piece, levels[piece - 1], hp_on_top);
-    };
+    });
 }
 
 // Two digits for each piece.
@@ -188,7 +208,7 @@ std::optional<Grant> water_spirits(const std::string& amount) {
 std::optional<Grant> new_id(const std::string& amount) {
     const std::string id(base::trim(base::replace_all(amount, "\n", "")));
     if (id.empty() || core::has_forbidden_character(id)) return std::nullopt;
-    return [id] { gameID.set(id); };
+    return uncut([id] { gameID.set(id); });
 }
 
 void add_job_grades(Gifts& gifts) {
@@ -213,11 +233,11 @@ void add_job_grades(Gifts& gifts) {
 
 Gifts make_personal_gifts() {
     const Gift both_beginner_tickets = reading<int>([](int amount) {
-        shop::grant({Add{cho_dungeon_ticket(1), amount}, Add{cho_dungeon_ticket(2), amount}});
+        return shop::grant({Add{cho_dungeon_ticket(1), amount}, Add{cho_dungeon_ticket(2), amount}});
     });
     Gifts gifts = {
-        {"dia", reading<int>([](int amount) { shop::grant({Diamonds{amount}}); })},
-        {"money", reading<std::int64_t>([](std::int64_t amount) { shop::grant({Gold{amount}}); })},
+        {"dia", reading<int>([](int amount) { return shop::grant({Diamonds{amount}}); })},
+        {"money", reading<std::int64_t>([](std::int64_t amount) { return shop::grant({Gold{amount}}); })},
         {"fly", fixed({SetIfAbsent{isBuyed_fly}})},
         {"tank", fixed({SetIfAbsent{isBuyed_tank}})},
         {"girl1", fixed({SetIfAbsent{isBuyed_girl(1)}})},
@@ -267,11 +287,11 @@ Gifts make_personal_gifts() {
         {"pvp_rwd_step_chg", sets(pvp_rwd_step)},
         {"pvp_dia_step_plus", adds(pvp_dia_step)},
 
-        {"quorvel_grade_chg", reading<int>([](int step) { quorvel_step.set(step); },
+        {"quorvel_grade_chg", reading<int>(uncut([](int step) { quorvel_step.set(step); }),
                                            [](int step) { return step >= 0 && step <= player::top_job_step; })},
-        {"quorvel_grade_up", reading<int>(isGetGrade)},
+        {"quorvel_grade_up", reading<int>(uncut(isGetGrade))},
         {"quorvel_incre_step_up", adds(quorvel_incre_step)},
-        {"dargon_grade_up", reading<int>(shop::getDragon)},
+        {"dargon_grade_up", reading<int>(uncut(shop::getDragon))},
 
         {"event1_ticket", adds(lotto_cnt)},
         {"event2_ticket", adds(event2_ticket_cnt)},
@@ -363,6 +383,19 @@ std::optional<Grant> vip_gift(const std::string& contents, const std::string& am
     return prepare(gifts, contents, amount);
 }
 
+namespace {
+
+// A message that names the diamonds of a gift of diamonds alone says how many fitted under the limit.
+std::string told(std::string_view message, const Goods& goods, const shop::Shortfalls& cut) {
+    const bool diamonds_alone = goods.size() == 1 && std::holds_alternative<Diamonds>(goods.front().what);
+    std::string text = diamonds_alone && !cut.empty()
+                           ? fmt::format("보석 {}개 획득!", base::with_commas(cut.front().granted.added))
+                           : std::string(message);
+    return shop::with_limit_notes(std::move(text), cut);
+}
+
+}  // namespace
+
 std::optional<EventGift> event_gift(int window, std::string_view code) {
     struct Row {
         std::string_view code;
@@ -391,7 +424,7 @@ std::optional<EventGift> event_gift(int window, std::string_view code) {
     };
     for (const Row& row : rows) {
         if (row.code == code && (row.only_in == 0 || row.only_in == window))
-            return EventGift{row.message, granting(row.goods)};
+            return EventGift{[&row] { return told(row.message, row.goods, shop::grant(row.goods)); }};
     }
     return std::nullopt;
 }

@@ -9,6 +9,7 @@
 #include "core/sound_manager.h"
 #include "player/keys.h"
 #include "settings/coupon_gifts.h"
+#include "shop/goods_text.h"
 
 namespace options {
 namespace {
@@ -134,8 +135,7 @@ void CouponWindow::answer_record(const std::string& code, const std::string& rep
 
     // The gift does not wait for this reply: leaving the scene meanwhile would spend the code for nothing.
     core::Request(kind_.use_endpoint).add_text("couponID", code).add("userID", id).send();
-    accept(fields[message]);
-    (*grant)();
+    accept(shop::with_limit_notes(fields[message], (*grant)()));
 }
 
 void CouponWindow::answer_event(const std::string& reply) {
@@ -144,8 +144,7 @@ void CouponWindow::answer_event(const std::string& reply) {
     if (reply == "a") return refuse(spent_code);
     const auto gift = event_gift(number_, reply);
     if (!gift) return refuse(unreadable_reply);
-    accept(gift->message);
-    gift->grant();
+    accept(gift->grant());
 }
 
 void CouponWindow::answer_vip(const std::string& reply) {
@@ -156,8 +155,7 @@ void CouponWindow::answer_vip(const std::string& reply) {
     if (fields.size() < field_count) return refuse(unreadable_reply);
     const auto grant = vip_gift(fields[contents], fields[amount]);
     if (!grant) return refuse(bad_amount);
-    accept(fields[message]);
-    (*grant)();
+    accept(shop::with_limit_notes(fields[message], (*grant)()));
 }
 
 void CouponWindow::accept(std::string_view message) {

@@ -165,8 +165,8 @@ void FreeRewards::visit_site() {
     services::device().open_link(services::settings().*offer.address);
     if (offer.paid.get() != 0) return;
     offer.paid.set(1);
-    wallet::add_diamonds(site_reward);
-    plain_alert(fmt::format("무료보석 {}개를 획득하셨습니다.", site_reward));
+    const player::Granted paid = wallet::add_diamonds(site_reward);
+    plain_alert(player::with_limit_note(fmt::format("무료보석 {}개를 획득하셨습니다.", paid.added), "보석", paid));
 }
 
 std::vector<Card> FreeRewards::potion_cards() {
@@ -232,9 +232,11 @@ void FreeRewards::check_install() {
     const auto paid = keys::getFreeGame(std::ranges::find(games, ClickGame, store_id) - games.begin());
     if (paid.get() == 0) {
         paid.set(1);
-        wallet::add_diamonds(install_reward);
-        plain_alert(fmt::format("무료보석 {}개를 획득하셨습니다.\n\n 아래 게임들도 설치하셔서 더 많은 보석을 얻으세요.",
-                                install_reward));
+        const player::Granted paid = wallet::add_diamonds(install_reward);
+        plain_alert(player::with_limit_note(
+            fmt::format("무료보석 {}개를 획득하셨습니다.\n\n 아래 게임들도 설치하셔서 더 많은 보석을 얻으세요.",
+                        paid.added),
+            "보석", paid));
     }
     dwloadTracking();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <type_traits>
 
 #include "menu/package_goods.h"
 #include "player/dragons.h"
@@ -32,21 +33,23 @@ void give(const Gold& good) {
     wallet::add_money(good.amount);
 }
 
-void give(const Bars& good) {
-    wallet::add_bars(good.amount);
+// A good of a count tells what of it fitted under the count's limit.
+player::Granted give(const Bars& good) {
+    return wallet::add_bars(good.amount);
 }
 
-void give(const Rubies& good) {
-    wallet::add_rubies(good.amount);
+player::Granted give(const Rubies& good) {
+    return wallet::add_rubies(good.amount);
 }
 
-void give(const Diamonds& good) {
+player::Granted give(const Diamonds& good) {
     const bool fits = std::int64_t{wallet::diamonds()} + good.amount <= std::numeric_limits<int>::max();
-    if (fits || !good.all_or_nothing) wallet::add_diamonds(good.amount);
+    if (fits || !good.all_or_nothing) return wallet::add_diamonds(good.amount);
+    return {good.amount, 0};
 }
 
-void give(const Add& good) {
-    good.key.add(good.amount);
+player::Granted give(const Add& good) {
+    return player::add(good.key, good.amount);
 }
 
 void give(const AddUpTo& good) {
@@ -66,9 +69,9 @@ void give(const AtLeast& good) {
     good.key.set(std::max(good.key.get(), good.value));
 }
 
-void give(const Potions& good) {
+player::Granted give(const Potions& good) {
     for (int kind = 1; kind <= 3; ++kind) keys::water_cnt(kind).init(first_potions);
-    keys::water_cnt(good.kind).add(good.amount);
+    return player::add(keys::water_cnt(good.kind), good.amount);
 }
 
 void give(const Relics& good) {
@@ -123,19 +126,41 @@ void give(const TopEquipment& good) {
     player::set_equipment_level(good.piece, player::top_equipment_level);
 }
 
-void give(const IfAbsent& good) {
-    if (!good.key.exists()) grant(good.goods);
+void grant_into(Shortfalls& cut, const Goods& goods);
+
+// A condition grants its goods into the same list.
+void give(const IfAbsent& good, Shortfalls& cut) {
+    if (!good.key.exists()) grant_into(cut, good.goods);
 }
 
-void give(const OnePlusOne& good) {
-    grant(good.goods);
-    if (keys::isEvent_1p1.get() != 0) grant(good.goods);
+void give(const OnePlusOne& good, Shortfalls& cut) {
+    grant_into(cut, good.goods);
+    if (keys::isEvent_1p1.get() != 0) grant_into(cut, good.goods);
+}
+
+void grant_into(Shortfalls& cut, const Goods& goods) {
+    for (const Good& good : goods) {
+        std::visit(
+            [&](const auto& kind) {
+                if constexpr (requires { give(kind, cut); }) {
+                    give(kind, cut);
+                } else if constexpr (std::is_same_v<decltype(give(kind)), player::Granted>) {
+                    const player::Granted given = give(kind);
+                    if (given.cut_short()) cut.push_back({good, given});
+                } else {
+                    give(kind);
+                }
+            },
+            good.what);
+    }
 }
 
 }  // namespace
 
-void grant(const Goods& goods) {
-    for (const Good& good : goods) std::visit([](const auto& kind) { give(kind); }, good.what);
+Shortfalls grant(const Goods& goods) {
+    Shortfalls cut;
+    grant_into(cut, goods);
+    return cut;
 }
 
 void getDragon(int levels) {

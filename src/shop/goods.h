@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/key.h"
+#include "player/granted.h"
 
 // What a purchase, a trade or a coupon hands out, written as data:
 //
@@ -13,7 +14,7 @@
 //
 // `grant` only writes the store, in the order of the list. So it works in any scene, needs no window (they follow the
 // store), and lands in the same transaction as the price. No sum wraps: counts stop at their maximum, and gold that
-// would leave 64 bits turns into bars.
+// would leave 64 bits turns into bars. What a maximum cut short comes back, for a message to tell.
 //
 // A new kind of good is a struct here, an entry of `Good`, and a `give` in goods.cpp.
 namespace shop {
@@ -121,7 +122,15 @@ struct Good {
     goods::Any what;
 };
 
-void grant(const Goods& goods);
+// A good that a count's limit cut short, and what of it was added.
+struct Shortfall {
+    Good good;
+    player::Granted granted;
+};
+using Shortfalls = std::vector<Shortfall>;
+
+// Returns the goods that did not fit whole, in the order of the list.
+Shortfalls grant(const Goods& goods);
 
 // Adds dragon levels to the sum of all eight and deals that sum out again from the first dragon. Dragons that it does
 // not reach keep their levels, and levels beyond the last cap are dropped.

@@ -76,10 +76,31 @@ Lines line(const std::string& picture, const char* text, std::int64_t amount) {
     return {{picture, fmt::format(fmt::runtime(text), amount_text(amount))}};
 }
 
-Lines named(const engine::Key<int>& key, int amount) {
+const Named* find_named(const engine::Key<int>& key) {
     const auto row = std::ranges::find(names(), key.name(), [](const Named& entry) { return entry.key.name(); });
-    return row == names().end() ? Lines{} : line(row->picture, row->text, amount);
+    return row == names().end() ? nullptr : &*row;
 }
+
+Lines named(const engine::Key<int>& key, int amount) {
+    const Named* row = find_named(key);
+    return row ? line(row->picture, row->text, amount) : Lines{};
+}
+
+// The name of a count, as its line reads without the amount: "PVP 열쇠 {}개" is "PVP 열쇠".
+std::string count_name(const engine::Key<int>& key) {
+    const Named* row = find_named(key);
+    return row ? std::string(std::string_view(row->text).substr(0, std::string_view(row->text).find(" {}"))) : "";
+}
+
+// The goods that a count's limit can cut short.
+struct CountNamer {
+    std::string operator()(const Bars&) const { return "금괴"; }
+    std::string operator()(const Rubies&) const { return "루비"; }
+    std::string operator()(const Diamonds&) const { return "보석"; }
+    std::string operator()(const Add& good) const { return count_name(good.key); }
+    std::string operator()(const Potions& good) const { return count_name(keys::water_cnt(good.kind)); }
+    std::string operator()(const auto&) const { return {}; }
+};
 
 struct Describer {
     Lines operator()(const Gold& good) const { return line("emoji/coin", "골드 {}", good.amount); }
@@ -121,6 +142,13 @@ std::string summary(const Goods& goods, const std::string& title) {
         if (entry.text != title) texts.push_back(entry.text);
     }
     return base::join(texts, "\n");
+}
+
+std::string with_limit_notes(std::string message, const Shortfalls& cut) {
+    for (const Shortfall& each : cut) {
+        message = player::with_limit_note(std::move(message), std::visit(CountNamer{}, each.good.what), each.granted);
+    }
+    return message;
 }
 
 std::string picture_of(const Goods& goods) {

@@ -17,6 +17,8 @@ struct GoodsLine {
 std::vector<GoodsLine> describe(const Goods& goods);
 // The same as one text, to stand under `title`, which it does not repeat.
 std::string summary(const Goods& goods, const std::string& title = {});
+// The goods' message, with a line below it for each good that a limit cut short.
+std::string with_limit_notes(std::string message, const Shortfalls& cut);
 // Of the first line.
 std::string picture_of(const Goods& goods);
 

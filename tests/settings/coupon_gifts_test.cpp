@@ -234,8 +234,15 @@ TEST_F(CouponGifts, EachEventCodeHasItsReward) {
         {2, "b10", "artifact5_cnt[{0-8}]=11"},
         {3, "b10", "artifact5_cnt[{0-8}]=5"},
         {2, "b11", "artifact5_cnt[{0-8}]=20 diamond=500002 lotto_cnt=7 event2_ticket_cnt=7 cho_dungeon1_ticket=17"}};
-    for (const auto& [window, code, changes] : cases)
-        expect_changes(options::event_gift(window, code).value().grant, {code, changes});
+    for (const auto& [window, code, changes] : cases) {
+        const auto grant = options::event_gift(window, code).value().grant;
+        expect_changes(
+            [grant] {
+                grant();
+                return shop::Shortfalls{};
+            },
+            {code, changes});
+    }
     EXPECT_FALSE(options::event_gift(3, "b11"));
 }
 

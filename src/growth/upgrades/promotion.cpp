@@ -6,6 +6,7 @@
 #include <array>
 #include <utility>
 
+#include "base/text.h"
 #include "core/hero_look.h"
 #include "core/request.h"
 #include "core/selling.h"
@@ -96,9 +97,12 @@ void quorvel_incre::try_bt() {
 void quorvel_incre::getResult(int ran) {
     const PromotionPrize& prize = promotion_prize(ran);
     keys::quorvel_incre_step.add(prize.steps);
-    wallet::add_rubies(prize.rubies);
+    const player::Granted rubies = wallet::add_rubies(prize.rubies);
     garchar_result(ran, prize.report_text);
-    say(prize.result_text, false);
+    const std::string text =
+        rubies.cut_short() ? fmt::format("<color=#00FF41FF>루비</color> {}개 획득", base::with_commas(rubies.added))
+                           : std::string(prize.result_text);
+    say(player::with_limit_note(text, "루비", rubies), false);
 }
 
 void quorvel_incre::say(std::string_view text, bool question) {

@@ -165,9 +165,9 @@ engine::Routine pvp_infoButton::get_pvp_reward() {
     const int rank = base::parse<int>(rows[0][1]).value_or(-1);
     const auto due = weekly_reward(rank, base::parse<int>(rows[0][2]).value_or(0));
     if (!due) co_return;
-    due->pay();
+    const std::string paid = due->pay();
     alert_.show(fmt::format("축하드립니다.\nPVP {}보상이 지급되었습니다.\n\n{}",
-                            rank > 0 ? fmt::format("{}위 ", rank) : "", due->goods_text()));
+                            rank > 0 ? fmt::format("{}위 ", rank) : "", paid));
 }
 
 }  // namespace arena

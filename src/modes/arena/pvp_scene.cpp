@@ -201,9 +201,11 @@ void PvpScene::pay(bool won) {
     const Spoils spoils =
         (won ? spoils_of_win : spoils_of_loss)(keys::myInfo_PVPdegree.get(), keys::enemyInfo_PVPdegree.get());
     keys::myInfo_PVPpoint.add(spoils.points);
-    wallet::add_diamonds(spoils.diamonds);
+    const player::Granted diamonds = wallet::add_diamonds(spoils.diamonds);
     widget("gameRewardScore").set_text(fmt::format("{:+}점", spoils.points));
-    widget("gameRewardDia").set_text(fmt::format("+{}개 ({})", spoils.diamonds, wallet::diamonds()));
+    widget("gameRewardDia")
+        .set_text(
+            player::with_limit_note(fmt::format("+{}개 ({})", diamonds.added, wallet::diamonds()), "보석", diamonds));
 }
 
 void PvpScene::set_buttons_visible(bool visible) const {

@@ -52,9 +52,11 @@ constexpr std::array<Degree, top_degree> degrees = {{
     {4000, {5'000'000, 5000, S, 60}},
 }};
 
+// Round counts in units; any other count, such as what fitted under a limit, in full.
 std::string round_count(int count) {
-    if (count >= 10'000) return fmt::format("{}만", count / 10'000);
-    return count >= 1000 ? fmt::format("{}천", count / 1000) : std::to_string(count);
+    if (count >= 10'000 && count % 10'000 == 0) return fmt::format("{}만", count / 10'000);
+    if (count >= 1000 && count % 1000 == 0) return fmt::format("{}천", count / 1000);
+    return base::with_commas(count);
 }
 
 // A degree below 0 is no degree at all: it counts as 0, so that it widens no gap beyond a real one.
@@ -96,12 +98,17 @@ std::string WeeklyReward::goods_text() const {
     return text;
 }
 
-void WeeklyReward::pay() const {
-    wallet::add_diamonds(diamonds);
-    if (rubies > 0) wallet::add_rubies(rubies);
-    if (relic_sets == 0) return;
+std::string WeeklyReward::pay() const {
+    const player::Granted gems = wallet::add_diamonds(diamonds);
+    const player::Granted red = rubies > 0 ? wallet::add_rubies(rubies) : player::Granted{};
     // Not add_relic_set: these relics never mark their grade as full.
-    for (const engine::Key<int>& count : player::relic_keys(relic_grade)) count.add(relic_sets);
+    if (relic_sets > 0) {
+        for (const engine::Key<int>& count : player::relic_keys(relic_grade)) count.add(relic_sets);
+    }
+    WeeklyReward paid = *this;
+    paid.diamonds = static_cast<int>(gems.added);
+    paid.rubies = static_cast<int>(red.added);
+    return player::with_limit_notes(paid.goods_text(), {{"보석", gems}, {"루비", red}});
 }
 
 std::optional<WeeklyReward> weekly_reward(int rank, int tier) {

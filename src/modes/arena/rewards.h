@@ -34,7 +34,8 @@ struct WeeklyReward {
 
     // "+보석 100만개, +루비 500개, +S급 아티펙트14SET"
     std::string goods_text() const;
-    void pay() const;
+    // Returns what it added, in the same words, and what a count's limit held back.
+    std::string pay() const;
 };
 
 inline constexpr int rewarded_ranks = 3;

@@ -6,6 +6,7 @@
 
 #include "core/request.h"
 #include "core/sound_manager.h"
+#include "player/granted.h"
 #include "player/keys.h"
 
 namespace dungeons {
@@ -34,6 +35,7 @@ DailyTickets element_tickets(int element) {
             .reported = water ? keys::dungeon_ticket(element) : keys::dungeon_stone(element),
             .tickets = keys::dungeon_ticket(element),
             .amount = amount,
+            .name = fmt::format("{} 티켓", name),
             .granted_text = fmt::format("{} 티켓 {}장 수령완료{}", name, amount, ending)};
 }
 
@@ -42,6 +44,7 @@ DailyTickets gold_dungeon_tickets() {
             .reported = keys::dungeon_stone(1),
             .tickets = keys::cho_dungeon_ticket(1),
             .amount = 10,
+            .name = "골드던전 입장권",
             .granted_text = "골드던전 입장권 10장 수령완료.",
             .offline_text = core::no_network_text,
             .hides_button_when_taken = true};
@@ -57,8 +60,10 @@ engine::Routine getTicket(engine::Controller&, DailyTickets offer, TicketDesk de
     if (reply != "true") co_return refuse(desk, "티켓을 수령할 수 없습니다.");
     core::play_button_sound();
     desk.button.hide();
-    offer.tickets.add(offer.amount);
-    tell(desk, offer.granted_text);
+    const player::Granted paid = player::add(offer.tickets, offer.amount);
+    tell(desk, paid.cut_short()
+                   ? player::with_limit_note(fmt::format("{} {}장 수령완료.", offer.name, paid.added), offer.name, paid)
+                   : offer.granted_text);
 }
 
 }  // namespace dungeons

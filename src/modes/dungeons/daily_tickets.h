@@ -11,6 +11,7 @@ struct DailyTickets {
     engine::Key<int> reported;
     engine::Key<int> tickets;
     int amount;
+    std::string name;  // of the tickets
     std::string granted_text;
     std::string_view offline_text = "인터넷 연결을 확인하세요.";
     // Whether "already claimed" hides the claim button, as a grant always does.

@@ -105,7 +105,7 @@ Item {
             color: result.won ? Theme.highlight : Theme.light
         }
         Column {
-            x: 80
+            x: 40
             y: 74
             spacing: 6
 
@@ -113,7 +113,7 @@ Item {
                 model: [["txt_money", "emoji/coin"], ["txt_dia", "emoji/gem-stone"], ["txt_ruby", "goods/ruby"]]
 
                 CurrencyLabel {
-                    width: 320
+                    width: 400
                     color: Theme.nightCard
                     textName: modelData[0]
                     source: modelData[1]

@@ -20,10 +20,9 @@ bool is_auto_mode() {
     return keys::auto_mode1.get() == 1;
 }
 
-void getItem(const StageRow& reward) {
+Paid getItem(const StageRow& reward) {
     wallet::add_money(reward.rwd_money);
-    wallet::add_diamonds(reward.rwd_dia);
-    wallet::add_rubies(reward.rwd_ruby);
+    return {reward.rwd_money, wallet::add_diamonds(reward.rwd_dia), wallet::add_rubies(reward.rwd_ruby)};
 }
 
 void insert_my_rank() {
@@ -122,9 +121,9 @@ void mode1_system::stage_clear() {
     const int stage = std::min(current_stage(), last_stage);
     const StageRow row = mode1_mon(stage);
     keys::mode1_stage.set(stage + 1);
-    getItem(row);
+    const Paid paid = getItem(row);
     insert_my_rank();
-    end_fight(fmt::format("STAGE {} 클리어 성공", stage), row, bt_next);
+    end_fight(fmt::format("STAGE {} 클리어 성공", stage), paid, bt_next);
 }
 
 void mode1_system::stage_fail() {
@@ -132,15 +131,16 @@ void mode1_system::stage_fail() {
     end_fight(fmt::format("STAGE {} 클리어 실패", current_stage()), {}, bt_retry);
 }
 
-void mode1_system::end_fight(const std::string& title, const StageRow& reward, engine::Widget way_on) {
+void mode1_system::end_fight(const std::string& title, const Paid& reward, engine::Widget way_on) {
     shooter_.stopAllow();
     shooter_.allow_hiden();
     boss_nowtime = 0;
 
     widget("txt_result").set_text(title);
-    widget("txt_money").set_text(stats::long2ustrD(reward.rwd_money));
-    widget("txt_dia").set_text(stats::long2ustrD(reward.rwd_dia));
-    widget("txt_ruby").set_text(std::to_string(reward.rwd_ruby));
+    widget("txt_money").set_text(stats::long2ustrD(reward.gold));
+    widget("txt_dia").set_text(
+        player::with_limit_note(stats::long2ustrD(reward.diamonds.added), "보석", reward.diamonds));
+    widget("txt_ruby").set_text(player::with_limit_note(std::to_string(reward.rubies.added), "루비", reward.rubies));
     win_result.set("won", way_on == bt_next);
     for (const engine::Widget& part : {bt_next, bt_retry, bt_menu, txt_autoTime}) part.hide();
     win_result.show();

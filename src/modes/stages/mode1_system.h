@@ -2,8 +2,16 @@
 
 #include "engine/scene.h"
 #include "modes/stages/mode1_get_damage.h"
+#include "player/granted.h"
 
 namespace stages {
+
+// What a fight paid. A lost one pays nothing.
+struct Paid {
+    std::int64_t gold = 0;
+    player::Granted diamonds;
+    player::Granted rubies;
+};
 
 // Runs the fights of the stage mode: the buttons that open one, its time limit, its result and reward, and auto mode.
 class mode1_system : public engine::Controller {
@@ -23,7 +31,7 @@ private:
     engine::Routine bossTimer();
     void stage_clear();
     void stage_fail();
-    void end_fight(const std::string& title, const StageRow& reward, engine::Widget way_on);
+    void end_fight(const std::string& title, const Paid& reward, engine::Widget way_on);
     engine::Routine offer(engine::Widget way_on);
     void click_bt_menu();
     void openButtonClose();

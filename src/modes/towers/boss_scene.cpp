@@ -129,7 +129,7 @@ void bossScene::setBoss() {
 void bossScene::win_call() {
     report("boss_win_call() call");
     const int floor = current_floor();
-    const RewardLabels paid = pay_first_clear(floor);
+    const PaidLabels paid = pay_first_clear(floor);
     if (floor >= keys::max_stage.get()) {
         keys::max_stage.set(floor + 1);
         insertMaxStage();
@@ -175,7 +175,7 @@ void bossScene_period::setBoss() {
 void bossScene_period::win_call() {
     services::analytics().send_event(tower_.win_category, fmt::format("{}() call", tower_.win_category));
     const int floor = tower_.floor_key.get();
-    show_win(floor, "0", tower_.clear_floor().label());
+    show_win(floor, "0", tower_.clear_floor());
     offer(false, tower_.has_floor_left());
     if (!tower_.has_floor_left()) show_alert(tower_.last_floor_text);
 }

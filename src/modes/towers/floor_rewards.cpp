@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "player/dragons.h"
 #include "player/keys.h"
 #include "player/relics.h"
@@ -49,19 +50,23 @@ bool raise_a_dragon() {
     return false;
 }
 
-RewardLabels grant(FloorReward reward) {
+PaidLabels grant(FloorReward reward) {
     if (reward.dragon_step && !raise_a_dragon()) {
         reward.diamonds = diamonds_for_a_spare_dragon_step;
         reward.labels.diamonds = "200000 (미션 클리어 보상)";
     }
     wallet::add_money(reward.gold);
-    wallet::add_diamonds(reward.diamonds);
+    const player::Granted diamonds = wallet::add_diamonds(reward.diamonds);
     if (reward.promotion_tickets > 0) keys::quorvel_incre_ticket.add(reward.promotion_tickets);
     if (reward.relic_sets > 0) {
         // These pass the caps, and leave the grade's full flag alone.
         for (const auto& count : player::relic_keys(reward.relic_grade)) count.add(reward.relic_sets);
     }
-    return reward.labels;
+    // The label begins with the count, which the limit may have cut short; what follows it stays.
+    std::string shown(reward.labels.diamonds);
+    if (diamonds.cut_short())
+        shown.replace(0, shown.find_first_not_of("0123456789,"), base::with_commas(diamonds.added));
+    return {std::string(reward.labels.gold), player::with_limit_note(shown, "보석", diamonds)};
 }
 
 }  // namespace
@@ -72,7 +77,7 @@ void create_floor_flags() {
     create_blocks(keys::boss_isClear, {500, 1100, 1500, 2000, 2500, 3000, 3500, 4000, 6000});
 }
 
-RewardLabels pay_first_clear(int floor) {
+PaidLabels pay_first_clear(int floor) {
     if (keys::get_boss_reward(floor).get() != 0) return {};
     keys::get_boss_reward(floor).set(1);
     keys::boss_isClear(floor).set(1);

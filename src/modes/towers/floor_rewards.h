@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 // What the first clear of a floor pays.
@@ -33,6 +34,11 @@ std::span<const FloorReward> reward_bands();
 void create_floor_flags();
 
 // Pays the floor unless it was paid before, and returns what to show for that.
-RewardLabels pay_first_clear(int floor);
+// What a first clear paid, as the result window shows it.
+struct PaidLabels {
+    std::string gold = "0";
+    std::string diamonds = "0";
+};
+PaidLabels pay_first_clear(int floor);
 
 }  // namespace towers

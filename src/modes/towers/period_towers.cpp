@@ -71,14 +71,16 @@ int PeriodTower::ranDia() const {
     return std::ranges::lower_bound(gem_draw, engine::random_int(1, 101), {}, &GemBand::last_roll)->gems;
 }
 
-PeriodTower::Prize PeriodTower::clear_floor() const {
+std::string PeriodTower::clear_floor() const {
     const int floor = floor_key.get();
     const Prize prize = floor == floors ? Prize{ranDia(), last_floor_tickets}
                                         : Prize{floor_gems, floor >= first_ticket_floor ? tickets_per_high_floor : 0};
-    wallet::add_diamonds(prize.gems);
-    if (prize.lottery_tickets > 0) keys::lotto_cnt.add(prize.lottery_tickets);
+    const player::Granted gems = wallet::add_diamonds(prize.gems);
+    const player::Granted tickets =
+        prize.lottery_tickets > 0 ? player::add(keys::lotto_cnt, prize.lottery_tickets) : player::Granted{};
     floor_key.set(floor == floors ? 0 : floor + 1);
-    return prize;
+    const Prize paid{static_cast<int>(gems.added), static_cast<int>(tickets.added)};
+    return player::with_limit_notes(paid.label(), {{"보석", gems}, {"벨또복권", tickets}});
 }
 
 void apply_period_reset(std::string_view reply) {

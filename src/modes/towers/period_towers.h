@@ -64,8 +64,9 @@ struct PeriodTower {
     bool charge() const;
     // The last floor's diamonds.
     int ranDia() const;
-    // Pays for the floor just won and moves on to the next.
-    Prize clear_floor() const;
+    // Pays for the floor just won and moves on to the next. Returns the label of what it added, with the note of a
+    // limit that cut it short.
+    std::string clear_floor() const;
 };
 
 const std::array<PeriodTower, 3>& period_towers();

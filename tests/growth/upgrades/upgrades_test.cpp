@@ -1,5 +1,7 @@
 #include "growth/upgrades/upgrades.h"
 
+#include <functional>
+
 #include "growth/upgrades/upgrade_rows.h"
 #include "support/scene_test.h"
 
@@ -82,8 +84,9 @@ TEST_F(UpgradeRules, TheLastLevelOfEachCostsExactlyItsPriceAndReachesItsReaders)
             SCOPED_TRACE(upgrade.title);
             upgrade.level_key.set(upgrade.cap - 1);
             const Price price = upgrade.price(upgrade.cap - 1);
-            const auto earn = std::array{wallet::add_money, wallet::add_bars, wallet::add_diamonds}.at(
-                static_cast<int>(price.currency));
+            const auto earn = std::array<std::function<void(std::int64_t)>, 3>{wallet::add_money, wallet::add_bars,
+                                                                               wallet::add_diamonds}
+                                  .at(static_cast<int>(price.currency));
             if (upgrade.bought_flag) upgrade.bought_flag->set(1);
             earn(price.amount - 1);
             EXPECT_EQ(buy_level(upgrade), Purchase::too_dear);

@@ -124,6 +124,7 @@ TEST_F(Arena, AKillCountsForTheMissionsATimeOutDoesNotAndALossCostsPoints) {
     EXPECT_TRUE(await_result());
     EXPECT_EQ(game->text("txt_my_rank_point"), "10");
     EXPECT_EQ(keys::diamond.get(), INT_MAX);
+    EXPECT_EQ(game->text("gameRewardDia"), "+1개 (2147483647)\n(보석 보유 한도에 도달해 일부만 받았습니다)");
     EXPECT_EQ(keys::mission_cnt_now(9).get(), 1);
 
     game->reply(opponent, enemy_reply(1000, 250));
@@ -288,9 +289,16 @@ TEST_F(Arena, TheWeeklyRewardIsPaidOnceAWeek) {
     game->reply(reward, "false,2,7");
     tap({"pvp_reward_info_bt4"});
     EXPECT_EQ(game->text("alertMessage_message"),
-              "축하드립니다.\nPVP 2위 보상이 지급되었습니다.\n\n+보석 2000만개, +루비 2만개, +SS급 아티펙트80SET");
+              "축하드립니다.\nPVP 2위 보상이 지급되었습니다.\n\n+보석 1개, +루비 2만개, +SS급 아티펙트80SET\n"
+              "(보석 보유 한도에 도달해 일부만 받았습니다)");
     EXPECT_EQ(keys::diamond.get(), INT_MAX);
     EXPECT_EQ(player::relic_count(player::relic::SS, 8), 80);
+
+    game->reply(reward, "false,0,1");
+    tap({"alertMessage_okBt", "pvp_reward_info_bt4"});
+    EXPECT_EQ(game->text("alertMessage_message"),
+              "축하드립니다.\nPVP 보상이 지급되었습니다.\n\n+보석 0개\n(보석 보유 한도에 도달해 받지 못했습니다)");
+    EXPECT_EQ(keys::diamond.get(), INT_MAX);
 }
 
 TEST_F(Arena, TheRankingOpensOnceInTwentySeconds) {

@@ -1,4 +1,7 @@
 #include "modes/stages/stage_sheet.h"
+
+#include <climits>
+
 #include "player/equipment.h"
 #include "player/relics.h"
 #include "support/scene_test.h"
@@ -55,11 +58,14 @@ TEST_F(Stages, ANewHeroClearsTheFirstStageWhateverTheCounterAndTheGold) {
     keys::mode1_stage.set(0);
     enter_stages();
     wallet::set_money(std::numeric_limits<std::int64_t>::max() - 1);
-    const int diamonds = wallet::diamonds();
+    keys::diamond.set(INT_MAX - 20);
+    keys::ruby.set(INT_MAX);
     game->tap("bt_retry2");
     game->wait(7);
     EXPECT_EQ(game->text("txt_result"), "STAGE 1 클리어 성공");
-    EXPECT_EQ(wallet::diamonds(), diamonds + 21);
+    EXPECT_EQ(wallet::diamonds(), INT_MAX);
+    EXPECT_EQ(game->text("txt_dia"), "20\n(보석 보유 한도에 도달해 일부만 받았습니다)");
+    EXPECT_EQ(game->text("txt_ruby"), "0\n(루비 보유 한도에 도달해 받지 못했습니다)");
     EXPECT_GT(wallet::money(), 0);
     EXPECT_THAT(game->requests(), testing::Contains(testing::HasSubstr("&mode1_stage=2&Key=")));
     expect_tidy_screen();

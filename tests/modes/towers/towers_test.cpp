@@ -28,8 +28,18 @@ TEST_F(TowerRules, EveryFloorPaysOnceAndARichPlayerDoesNotWrap) {
     EXPECT_FALSE(keys::artifact_isMax(player::relic::SS).exists());
 
     keys::diamond.set(INT_MAX - 1);
-    pay_first_clear(9);
+    EXPECT_EQ(pay_first_clear(9).diamonds, "1(미션 클리어 보상)\n(보석 보유 한도에 도달해 일부만 받았습니다)");
     EXPECT_EQ(wallet::diamonds(), INT_MAX);
+
+    // A period tower's floor pays diamonds and, high enough, lottery tickets.
+    const PeriodTower& tower = period_towers().back();
+    tower.floor_key.set(tower.first_ticket_floor);
+    keys::diamond.set(INT_MAX - 1);
+    keys::lotto_cnt.set(INT_MAX);
+    EXPECT_EQ(tower.clear_floor(),
+              "1\n(보석 보유 한도에 도달해 일부만 받았습니다)\n(벨또복권 보유 한도에 도달해 받지 못했습니다)");
+    EXPECT_EQ(wallet::diamonds(), INT_MAX);
+    EXPECT_EQ(tower.floor_key.get(), tower.first_ticket_floor + 1);
 }
 
 TEST_F(TowerRules, MilestonesReplaceTheBandsRewardUnlessTheirFlagIsSet) {
@@ -131,9 +141,11 @@ TEST_F(Towers, ANewPlayerWinsTheFirstFloorFromTheSideMenu) {
     enter_play();
     tap({"open_menuWin", "top_mode", "menu_entryBt", "bt_floorEntry[1]"});
     expect_tidy_screen();
+    keys::diamond.set(INT_MAX - 1);
     tap({"bt_floorEntry[0]"});
     EXPECT_EQ(result(), "1층 클리어!");
     EXPECT_EQ(game->text("boss_result_text_gold"), "100,000(미션 클리어 보상)");
+    EXPECT_EQ(game->text("boss_result_text_dia"), "1\n(보석 보유 한도에 도달해 일부만 받았습니다)");
     EXPECT_THAT(game->requests(), testing::Contains(testing::ContainsRegex("insert_maxstage.*boss_stage_now=2&")));
     expect_tidy_screen();
     tap({"bt_bottom_exit", "bt_rewardBt"});

@@ -80,7 +80,7 @@ void allow_cho2::gameStart() {
     keys::cho_dun4_time.set(TimerCnt);
     set_gauge(TimerCnt == realtime ? 0 : shots_per_roll - TimerCnt % shots_per_roll);
     isGameover = false;
-    int_amount_getPiece = 0;
+    pieces_ = {};
     auto_time = retry_seconds;
 
     win_gameResult.hide();
@@ -121,8 +121,8 @@ void allow_cho2::set_gauge(int marks) {
 
 void allow_cho2::getItem(int k) {
     const int shards = Cho_dun4_package_Calc(k);
-    keys::cho_dungeon4_piece.add(shards);
-    int_amount_getPiece += shards;
+    const player::Granted added = player::add(keys::cho_dungeon4_piece, shards);
+    pieces_ = {pieces_.asked + added.asked, pieces_.added + added.added};
     for (std::size_t icon = 0; icon < shard_flights.size(); ++icon) {
         const Flight& flight = shard_flights[icon];
         if (k < flight.least_drop) continue;
@@ -139,9 +139,10 @@ void allow_cho2::GameFinish() {
 
     const int rubies = Cho_dun4_package_Calc(engine::random_int(1, 31));
     const std::string_view grade = ranArtifect(engine::random_int(1, 1001));
-    wallet::add_rubies(rubies);
-    widget("txt_rwdPiece").set_text(fmt::format("x{}조각", int_amount_getPiece));
-    widget("txt_rwdRuby").set_text(fmt::format("x{}개", rubies));
+    const player::Granted paid = wallet::add_rubies(rubies);
+    widget("txt_rwdPiece")
+        .set_text(player::with_limit_note(fmt::format("x{}조각", pieces_.added), "영혼의 파편", pieces_));
+    widget("txt_rwdRuby").set_text(player::with_limit_note(fmt::format("x{}개", paid.added), "루비", paid));
     widget("txt_rwdArtifect")
         .set_text(fmt::format("◈랜덤보상◈\n{}급 아티펙트 {}SET 획득!", grade, Cho_dun4_package_Calc(1)));
     win_gameResult.show();

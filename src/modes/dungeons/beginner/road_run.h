@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/sprite_ani.h"
+#include "player/granted.h"
 
 namespace beginner {
 
@@ -35,8 +36,8 @@ private:
 
     int TimerCnt = 0;
     bool isGameover = false;
-    int gauge_cnt = 0;  // also the next arrow of the ring
-    int int_amount_getPiece = 0;
+    int gauge_cnt = 0;        // also the next arrow of the ring
+    player::Granted pieces_;  // of this run
     int auto_time = 0;
     engine::Routine at;
 };

@@ -8,6 +8,7 @@
 #include "engine/runtime.h"
 #include "modes/combat/layers.h"
 #include "modes/gold_target/support_units.h"
+#include "player/granted.h"
 #include "services/analytics.h"
 #include "stats/number_text.h"
 #include "stats/spec_attack.h"
@@ -167,15 +168,16 @@ int MeteorRun::pay_reward() {
     const int drawn = engine::random_int(row_.rwd_min, row_.rwd_max + 1);
     const bool package = has_skill(keys::dungeon_skill_stone);
     const int paid = drawn * (package ? package_factor : 1);
-    (kind_.boss ? element().pieces() : element().stones()).add(paid);
+    const player::Granted added = player::add(kind_.boss ? element().pieces() : element().stones(), paid);
     if (!kind_.boss && row_.stage > element().max_stage().get()) element().max_stage().set(row_.stage);
 
-    std::string text = fmt::format("{}의 {} {}개 획득", element().name, kind_.boss ? "조각" : "제련석", paid);
+    const std::string name = fmt::format("{}의 {}", element().name, kind_.boss ? "조각" : "제련석");
+    std::string text = fmt::format("{} {}개 획득", name, added.added);
     if (package) {
         text += fmt::format("\n({} {}배획득 효과적용)", kind_.boss ? fmt::format("{}의조각", element().name) : "제련석",
                             package_factor);
     }
-    txt_rwd.set_text(text);
+    txt_rwd.set_text(player::with_limit_note(std::move(text), name, added));
     return kind_.logs_bare_reward ? drawn : paid;
 }
 

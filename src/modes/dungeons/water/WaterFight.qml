@@ -124,9 +124,9 @@ Item {
             }
             Label {
                 objectName: "txt_box_message"
-                y: 284
+                y: 282
                 width: parent.width
-                height: 34
+                height: 44
                 color: Theme.gauge
             }
         }

@@ -77,23 +77,25 @@ engine::Routine dun3_system::bossTimer() {
 }
 
 void dun3_system::result_win() {
-    const int stones = getStone(stage_);
-    const int draw_tickets = getTicket(stage_);
-    keys::dungeon_stone(element).add(stones);
-    keys::dungeon3_gquorvel_ticket.add(draw_tickets);
+    const player::Granted stones = player::add(keys::dungeon_stone(element), getStone(stage_));
+    const player::Granted draw_tickets = player::add(keys::dungeon3_gquorvel_ticket, getTicket(stage_));
     show_result("성공", stones, draw_tickets, false);
 }
 
 void dun3_system::result_lose() {
     boss_.end_fight();
-    show_result("실패", 0, 0, !is_auto());
+    show_result("실패", {}, {}, !is_auto());
 }
 
-void dun3_system::show_result(std::string_view outcome, int stones, int draw_tickets, bool offers_retry) {
+void dun3_system::show_result(std::string_view outcome, player::Granted stones, player::Granted draw_tickets,
+                              bool offers_retry) {
     shooter_.stopAllow();
     widget("txt_result").set_text(fmt::format("{} 클리어 {}", stage(stage_).name, outcome));
-    widget("txt_rst_stone").set_text(stats::long2ustrD(stones));
-    widget("txt_rst_ticket").set_text(stats::long2ustrD(draw_tickets));
+    widget("txt_rst_stone").set_text(stats::long2ustrD(stones.added));
+    widget("txt_rst_ticket").set_text(stats::long2ustrD(draw_tickets.added));
+    // The counts' boxes are narrow: what a limit held back is told on the window's message line.
+    widget("txt_box_message")
+        .set_text(player::limit_notes({{"물의 제련석", stones}, {"물의 정령 뽑기권", draw_tickets}}));
     bt_retry.set_visible(offers_retry);
     bt_menu.set_position({offers_retry ? 119.0f : 9.0f, -299});
     win_result.show();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modes/dungeons/water/boss_hitbox.h"
+#include "player/granted.h"
 
 namespace water {
 
@@ -17,7 +18,7 @@ private:
 
     void result_win();
     void result_lose();
-    void show_result(std::string_view outcome, int stones, int draw_tickets, bool offers_retry);
+    void show_result(std::string_view outcome, player::Granted stones, player::Granted draw_tickets, bool offers_retry);
 
     void click_bt_retry();
     void autoButtonClick();

@@ -73,6 +73,7 @@ TEST_F(Road, AWholeRunRollsFiftyNineTimesEvenIfItIsLeftOnTheWay) {
     EXPECT_EQ(game->text("txt_rwdArtifect"), "◈랜덤보상◈\nC급 아티펙트 1SET 획득!");
     EXPECT_EQ(player::relic_count(player::relic::C, 8), 1);
     EXPECT_EQ(keys::ruby.get(), largest_int);
+    EXPECT_EQ(game->text("txt_rwdRuby"), "x1개\n(루비 보유 한도에 도달해 일부만 받았습니다)");
     expect_tidy_screen();
 
     tap({"bt_game_retry", "bt_game_auto"});
@@ -80,6 +81,16 @@ TEST_F(Road, AWholeRunRollsFiftyNineTimesEvenIfItIsLeftOnTheWay) {
     EXPECT_EQ(keys::chodun2_auto.get(), 0);
     tap({"bt_exit"});
     EXPECT_EQ(keys::cho_dun4_time.get(), 0);
+}
+
+TEST_F(Road, ShardsThatStopAtTheirLimitAreToldAsTheyWereAdded) {
+    enter_run(1);
+    game->rolls(std::vector(61, 3));
+    keys::cho_dungeon4_piece.set(largest_int - 100);
+    game->wait(620);
+    EXPECT_EQ(keys::cho_dungeon4_piece.get(), largest_int);
+    EXPECT_EQ(game->text("txt_rwdPiece"), "x100조각\n(영혼의 파편 보유 한도에 도달해 일부만 받았습니다)");
+    expect_tidy_screen();
 }
 
 TEST_F(Road, TheAutomaticRetryCountsDownCanBeHeldAndTakesOneTicket) {

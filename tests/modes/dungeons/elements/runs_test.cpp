@@ -91,6 +91,18 @@ TEST_F(MeteorRuns, EachOfTheFourIsPaidForOncePaysOnceAndIsLogged) {
         expect_tidy_screen();
         tap({"bt_exit"});
     }
+
+    // Stones that stop at their limit are told as they were added.
+    constexpr int most = std::numeric_limits<int>::max();
+    fire.stones().set(most - 5);
+    enter_run(fire, false);
+    game->step(15 * 60 - 1);
+    game->rolls({25});
+    game->step();
+    EXPECT_EQ(game->text("txt_rwd"),
+              "불의 제련석 5개 획득\n(제련석 8배획득 효과적용)\n(불의 제련석 보유 한도에 도달해 일부만 받았습니다)");
+    EXPECT_EQ(fire.stones().get(), most);
+    expect_tidy_screen();
 }
 
 TEST_F(MeteorRuns, AMeteorHitsAHeroWhoStandsAndMissesOneWhoWalksAway) {

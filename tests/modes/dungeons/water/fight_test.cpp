@@ -1,6 +1,7 @@
 #include "core/scenes.h"
 #include "core/sound_manager.h"
 #include "modes/dungeons/water/bosses.h"
+#include "player/equipment.h"
 #include "support/scene_test.h"
 
 namespace {
@@ -125,6 +126,31 @@ TEST_F(WaterFight, TheDailyTicketsComeOnceADay) {
     tap({"bt_menu", "openWindow_dun3", "bt_get_ticket2"});
     EXPECT_EQ(game->text("txt_quesbox_ticket2"), "오늘의 티켓은 이미 수령하였습니다.");
     EXPECT_EQ(tickets(), 104);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WaterFight, AtTheLimitTheResultSaysWhatWasAdded) {
+    keys::allow_Lv.set(1'000'000'000);
+    keys::quorvel_attack.set(INT_MAX);
+    keys::quorvel_pass.set(INT_MAX);
+    keys::quorvel_step.set(140);
+    keys::quorvel_incre_step.set(100);
+    keys::dungeon3_package.set(1);
+    keys::dungeon_stone(3).set(INT_MAX - 10);
+    keys::dungeon3_gquorvel_ticket.set(INT_MAX);
+    enter(6);
+    wait_for_result();
+    EXPECT_EQ(game->text("txt_result"), "어려움 1단계 클리어 성공");
+    EXPECT_EQ(game->text("txt_rst_stone"), "10");
+    EXPECT_EQ(game->text("txt_rst_ticket"), "0");
+    EXPECT_EQ(
+        game->text("txt_box_message"),
+        "(물의 제련석 보유 한도에 도달해 일부만 받았습니다)\n(물의 정령 뽑기권 보유 한도에 도달해 받지 못했습니다)");
+    EXPECT_EQ(keys::dungeon_stone(3).get(), INT_MAX);
+    expect_tidy_screen();
 }
 
 }  // namespace

@@ -1,0 +1,198 @@
+#include <fmt/core.h>
+
+#include <climits>
+#include <functional>
+
+#include "core/scenes.h"
+#include "local_server/server.h"
+#include "modes/gold_target/fever.h"
+#include "player/keys.h"
+#include "player/relics.h"
+#include "services/platform.h"
+#include "settings/coupon_gifts.h"
+#include "support/scene_test.h"
+
+namespace {
+
+// Grants whose message names an amount, near and at the limit of their count: the message says what was added.
+class GrantsAtTheLimit : public SceneTest {
+public:
+    std::string take_update_gift() {
+        tap({"bt_update_reward"});
+        return game->text("update_Win");
+    }
+    std::string attend(int day) {
+        game->reply("quorvel_attend_chk_get.php", "true," + std::to_string(day));
+        tap({"bt_attdChk"});
+        return game->text("text_alert_message");
+    }
+    std::string scratch(int roll) {
+        keys::lotto_cnt.set(1);
+        tap({"eventOpenBt", "event1Bt"});
+        game->rolls({roll});
+        tap({"event1garcharBt"});
+        return game->text("event1resultTxt");
+    }
+    std::string redeem_coupon() {
+        game->server().command({"coupon", "1", "gems", "dia", "100000", "궁수", "보석 10만개 지급!"});
+        game->load(core::scenes::play);
+        tap({"bt_game5", "useCoupon", "coupon_bt"});
+        game->type("txt_input", "gems");
+        tap({"setting_coupon_box_okBt"});
+        return game->text("txt_alert_message");
+    }
+    std::string promote() {
+        keys::quorvel_step.set(140);
+        keys::quorvel_incre_ticket.set(1);
+        game->load(core::scenes::play);
+        tap({"incre1_Bt", "open_win_try"});
+        game->rolls({60});
+        tap({"bt_try_ok"});
+        return game->text("txt_sts_rst");
+    }
+    std::string claim_fire_tickets() {
+        game->load(core::scenes::element_dungeon_menu);
+        tap({"dungeon1_bt_click(12)", "bt_dun1_sub1", "bt_get_ticket"});
+        return game->text("txt_quesbox_ticket");
+    }
+    std::string stop_after_a_win() {
+        keys::event2_ticket_cnt.set(1);
+        tap({"eventOpenBt", "event2Bt", "event2playBt"});
+        game->rolls({1});
+        tap({"event2_bt2", "event2_resut_popup_bt", "event2StopBt"});
+        return game->text("event2_resut_popup_txt");
+    }
+    std::string finish_quest() {
+        keys::guide_num.set(15);
+        player::add_relic_set(player::relic::C, 1);
+        tap({"openWindow", "GetRward"});
+        return game->text("txt_message");
+    }
+    std::string watch_in_play(bool for_a_potion) {
+        game->load(core::scenes::play);
+        tap({"UIButton_click(6)"});
+        gold_target::FiverTime_controler::fiver->orvid_reward = {.water = {false, for_a_potion, false}};
+        tap({"orvidadsBt", "alertMessage_okBt"});
+        game->wait(5.2);
+        tap({"ad_close"});
+        game->wait(0.2);
+        return game->text("alertMessage_message2");
+    }
+    std::string install(const std::vector<std::string>& taps, const std::string& message) {
+        game->load(core::scenes::play);
+        for (const std::string& name : taps) tap({name});
+        tap({"market_install", "market_back"});
+        game->platform().device.paused(false);
+        game->wait(0.2);
+        return game->text(message);
+    }
+    std::string watch_for_a_gold_ticket() {
+        keys::allow_Lv.set(100);
+        game->load(core::scenes::beginner_dungeon_menu);
+        tap({"bt_dun(0)", "openWin1", "bt_Ok"});
+        game->wait(5.5);
+        tap({"ad_close"});
+        return game->text("txt_alert_message");
+    }
+    std::string visit_the_site() {
+        game->load(core::scenes::play);
+        tap({"bt_game7", "window1Bt3", "window_tab3_1_bt2", "alertMessage_okBt2"});
+        return game->text("alertMessage_message");
+    }
+    std::string watch_video(const std::string& row) {
+        tap({"videoBtCon(1)", "bt_video_rwd" + row + "/openWin1", "bt_Ok"});
+        game->wait(5.2);
+        tap({"ad_close"});
+        game->wait(0.2);
+        return game->text("txt_alert_message");
+    }
+};
+
+constexpr const char* some = "보유 한도에 도달해 일부만 받았습니다)";
+constexpr const char* none = "보유 한도에 도달해 받지 못했습니다)";
+
+TEST_F(GrantsAtTheLimit, EachMessageNamesWhatWasAdded) {
+    using Fixture = GrantsAtTheLimit;
+    const auto gift = [](const char* diamonds) {
+        return fmt::format("업데이트를 기념하는 선물입니다.\n<color=#7fe3ff>다이아 {}개</color>를 받았습니다!",
+                           diamonds);
+    };
+    struct Case {
+        const char* what;
+        engine::Key<int> count;
+        int held;
+        std::function<std::string(Fixture&)> take;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"gift that fits", keys::diamond, INT_MAX - 250'000, &Fixture::take_update_gift, gift("250,000")},
+        {"gift cut short", keys::diamond, INT_MAX - 5, &Fixture::take_update_gift, gift("5") + "\n(다이아 " + some},
+        {"gift at the limit", keys::diamond, INT_MAX, &Fixture::take_update_gift, gift("0") + "\n(다이아 " + none},
+        {"attendance that fits", keys::diamond, INT_MAX - 45'000, [](Fixture& f) { return f.attend(1); },
+         "1일차 출석보상 획득!\n(보석 45,000개)"},
+        {"attendance cut short", keys::diamond, INT_MAX - 1'234, [](Fixture& f) { return f.attend(2); },
+         std::string("2일차 출석보상 획득!\n(보석 1,234개)\n(보석 ") + some},
+        {"tickets at the limit", keys::dungeon_ticket(1), INT_MAX, [](Fixture& f) { return f.attend(18); },
+         std::string("18일차 출석보상 획득!\n(불의던전 티켓 0장)\n(불의던전 티켓 ") + none},
+        {"lottery cut short", keys::diamond, INT_MAX - 10, [](Fixture& f) { return f.scratch(40); },
+         std::string("축하드립니다. \n보석 10개 획득!!\n(보석 ") + some},
+        {"jackpot that fits", keys::diamond, 0, [](Fixture& f) { return f.scratch(100); },
+         "초대박 축하드립니다. \n1%의 확률로 보석 100만개 획득!!"},
+        {"video gems cut short", keys::diamond, INT_MAX - 7, [](Fixture& f) { return f.watch_video("3"); },
+         std::string("무료 보석 7개를 획득하셨습니다.\n(보석 ") + some},
+        {"operator's coupon cut short", keys::diamond, INT_MAX - 99, &Fixture::redeem_coupon,
+         std::string("보석 10만개 지급!\n(보석 ") + some},
+        {"promotion rubies cut short", keys::ruby, INT_MAX - 2'999, &Fixture::promote,
+         std::string("<color=#00FF41FF>루비</color> 2,999개 획득\n(루비 ") + some},
+        {"daily tickets cut short", keys::dungeon_ticket(1), INT_MAX - 3, &Fixture::claim_fire_tickets,
+         std::string("불의던전 티켓 3장 수령완료.\n(불의던전 티켓 ") + some},
+        {"video gems at the limit", keys::diamond, INT_MAX, [](Fixture& f) { return f.watch_video(""); },
+         std::string("랜덤 보상으로 0 보석이 \n지급되었습니다.\n(보석 ") + none},
+        {"video tickets cut short", keys::lotto_cnt, INT_MAX - 1, [](Fixture& f) { return f.watch_video("2"); },
+         std::string("보상이 지급되었습니다.\n(벨또복권 ") + some},
+        {"streak cut short", keys::diamond, INT_MAX - 10, &Fixture::stop_after_a_win,
+         std::string("1연승 보상획득.\n보석 +10개\n(보석 ") + some},
+        {"quest cut short", keys::diamond, INT_MAX - 5, &Fixture::finish_quest,
+         std::string("<color=#FFAE00FF>[퀘스트15] 완료</color>\n축하드립니다.\n+1억 골드, +5 보석을 "
+                     "획득하였습니다.\n(보석 ") +
+             some},
+        {"second network's gems cut short", keys::diamond, INT_MAX - 1,
+         [](Fixture& f) { return f.watch_in_play(false); }, std::string("보석 1개를 획득하셨습니다.\n(보석 ") + some},
+        {"potion at the limit", keys::water_cnt(2), INT_MAX, [](Fixture& f) { return f.watch_in_play(true); },
+         std::string("마법의 묘약 0개를 획득하셨습니다.\n(마법의 묘약 ") + none},
+        {"gold dungeon ticket at the limit", keys::cho_dungeon_ticket(1), INT_MAX, &Fixture::watch_for_a_gold_ticket,
+         std::string("골드던전 입장권 0장을 수령하셨습니다.\n(골드던전 입장권 ") + none},
+        {"site cut short", keys::diamond, INT_MAX - 100, &Fixture::visit_the_site,
+         std::string("무료보석 100개를 획득하셨습니다.\n(보석 ") + some},
+        {"free game installed at the limit", keys::diamond, INT_MAX,
+         [](Fixture& f) {
+             return f.install({"bt_game7", "window1Bt3", "window1Bt3_3", "window_tab3_3_bt3"}, "alertMessage_message");
+         },
+         std::string("무료보석 0개를 획득하셨습니다.\n\n 아래 게임들도 설치하셔서 더 많은 보석을 얻으세요.\n(보석 ") +
+             none},
+        {"offer wall's game installed cut short", keys::diamond, INT_MAX - 60,
+         [](Fixture& f) {
+             return f.install({"bt_game7", "window1Bt3", "window1Bt3_2", "example.ghosts"}, "alertMessage_message2");
+         },
+         std::string("무료보석 60개를 획득하셨습니다.\n\n 아래 게임들도 설치하셔서 더 많은 보석을 얻으세요.\n(보석 ") +
+             some},
+        {"event coupon at the limit", keys::diamond, INT_MAX,
+         [](Fixture&) { return options::event_gift(3, "b3")->grant(); }, std::string("보석 0개 획득!\n(보석 ") + none},
+        {"event coupon of many goods", keys::lotto_cnt, INT_MAX - 2,
+         [](Fixture&) { return options::event_gift(2, "b11")->grant(); },
+         std::string("예탑쿠폰 사용!\n(벨또복권 ") + some},
+    };
+    enter_hub();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        keys::isGetRewarded523.set(0);
+        game->load(core::scenes::hub);
+        keys::diamond.set(0);
+        each.count.set(each.held);
+        EXPECT_EQ(each.take(*this), each.shown);
+        EXPECT_EQ(each.count.get(), each.held == 0 ? 1'000'000 : INT_MAX);
+        each.count.erase();
+    }
+}
+
+}  // namespace
