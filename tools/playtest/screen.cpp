@@ -9,6 +9,7 @@
 
 #include "base/text.h"
 #include "engine/detail/items.h"
+#include "engine/detail/stacking.h"
 #include "engine/detail/widget_tree.h"
 
 namespace playtest {
@@ -85,11 +86,8 @@ private:
 // A caption that runs over the edge of the button that it lies on looks as cut as one that is. It is held to the
 // face under it, so that a badge may sit on the button's corner.
 bool spills_off_its_button(const engine::detail::TextItem& label) {
-    const QQuickItem* face = label.parentItem();
-    while (face && !qobject_cast<const engine::detail::Panel*>(face)) face = face->parentItem();
-    const QQuickItem* button = face;
-    while (button && !qobject_cast<const engine::detail::TapArea*>(button)) button = button->parentItem();
-    if (!button) return false;
+    const QQuickItem* face = engine::detail::nearest<const engine::detail::Panel>(label.parentItem());
+    if (!engine::detail::nearest<const engine::detail::TapArea>(face)) return false;
     const QRectF text = label.mapRectToItem(face, label.text_rect());
     return !face->boundingRect().adjusted(-1, -1, 1, 1).contains(text);
 }

@@ -3,24 +3,12 @@
 #include <algorithm>
 
 #include "engine/detail/items.h"
+#include "engine/detail/stacking.h"
 
 namespace engine::detail {
-namespace {
-
-Blocker* layer_holding(QQuickItem* item) {
-    for (; item; item = item->parentItem()) {
-        if (auto* layer = qobject_cast<Blocker*>(item)) return layer;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 LayerRoot* LayerRoot::of(QQuickItem* item) {
-    for (; item; item = item->parentItem()) {
-        if (auto* root = qobject_cast<LayerRoot*>(item)) return root;
-    }
-    return nullptr;
+    return nearest<LayerRoot>(item);
 }
 
 void LayerRoot::forget_gone() {
@@ -28,7 +16,7 @@ void LayerRoot::forget_gone() {
 }
 
 Origin LayerRoot::origin_of(QQuickItem* item) const {
-    Blocker* const layer = layer_holding(item);
+    Blocker* const layer = nearest<Blocker>(item);
     const auto entry = std::ranges::find_if(open_, [layer](const Origin& open) { return open->layer == layer; });
     return layer && entry != open_.end() ? *entry : nullptr;
 }
@@ -47,7 +35,7 @@ void LayerRoot::shown(Blocker* layer) {
     if (opener) {
         Blocker* const from = opener->layer;
         // A layer inside another comes and goes with it, so it belongs to nothing outside that one.
-        Blocker* const holder = layer_holding(layer->parentItem());
+        Blocker* const holder = nearest<Blocker>(layer->parentItem());
         const bool beside_holder = holder && from != holder && !holder->isAncestorOf(from);
         if (from == layer || layer->isAncestorOf(from) || beside_holder) opener = nullptr;
     }
