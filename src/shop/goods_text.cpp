@@ -86,17 +86,25 @@ Lines named(const engine::Key<int>& key, int amount) {
     return row ? line(row->picture, row->text, amount) : Lines{};
 }
 
+constexpr const char* bars_line = "금괴 {}개";
+constexpr const char* rubies_line = "루비 {}개";
+constexpr const char* diamonds_line = "보석 {}개";
+
 // The name of a count, as its line reads without the amount: "PVP 열쇠 {}개" is "PVP 열쇠".
+std::string name_in(std::string_view line) {
+    return std::string(line.substr(0, line.find(" {}")));
+}
+
 std::string count_name(const engine::Key<int>& key) {
     const Named* row = find_named(key);
-    return row ? std::string(std::string_view(row->text).substr(0, std::string_view(row->text).find(" {}"))) : "";
+    return row ? name_in(row->text) : "";
 }
 
 // The goods that a count's limit can cut short.
 struct CountNamer {
-    std::string operator()(const Bars&) const { return "금괴"; }
-    std::string operator()(const Rubies&) const { return "루비"; }
-    std::string operator()(const Diamonds&) const { return "보석"; }
+    std::string operator()(const Bars&) const { return name_in(bars_line); }
+    std::string operator()(const Rubies&) const { return name_in(rubies_line); }
+    std::string operator()(const Diamonds&) const { return name_in(diamonds_line); }
     std::string operator()(const Add& good) const { return count_name(good.key); }
     std::string operator()(const Potions& good) const { return count_name(keys::water_cnt(good.kind)); }
     std::string operator()(const auto&) const { return {}; }
@@ -104,9 +112,9 @@ struct CountNamer {
 
 struct Describer {
     Lines operator()(const Gold& good) const { return line("emoji/coin", "골드 {}", good.amount); }
-    Lines operator()(const Bars& good) const { return line("goods/gold_bar", "금괴 {}개", good.amount); }
-    Lines operator()(const Rubies& good) const { return line("goods/ruby", "루비 {}개", good.amount); }
-    Lines operator()(const Diamonds& good) const { return line("emoji/gem-stone", "보석 {}개", good.amount); }
+    Lines operator()(const Bars& good) const { return line("goods/gold_bar", bars_line, good.amount); }
+    Lines operator()(const Rubies& good) const { return line("goods/ruby", rubies_line, good.amount); }
+    Lines operator()(const Diamonds& good) const { return line("emoji/gem-stone", diamonds_line, good.amount); }
     Lines operator()(const Add& good) const { return named(good.key, good.amount); }
     Lines operator()(const Set& good) const { return named(good.key, good.value); }
     Lines operator()(const SetIfAbsent& good) const { return named(good.key, good.value); }
