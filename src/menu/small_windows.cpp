@@ -19,7 +19,7 @@ AnnouncingWindow::AnnouncingWindow(engine::Widget window, std::initializer_list<
     for (const std::string_view button : buttons) {
         on_click(button, [this] {
             notice_.show("업데이트 준비중입니다.");
-            buttonClick::bc->alertWindow_isOpened = true;
+            buttonClick::bc->open_alert(notice_.window());
         });
     }
     on_click(notice_.ok(), [this] { buttonClick::bc->close_alert(notice_.window()); });
@@ -38,7 +38,7 @@ TabControler6::TabControler6(engine::Widget window) : AnnouncingWindow(window, {
 
 void TabControler6::ShowOrvidads() {
     question_.show("동영상 광고를 시청하시고 \n보석 2개를 획득하시겠습니까?");
-    buttonClick::bc->alertWindow_isOpened = true;
+    buttonClick::bc->open_alert(question_.window());
 }
 
 }  // namespace menu

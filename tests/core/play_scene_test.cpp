@@ -1,4 +1,8 @@
+#include <string>
+#include <vector>
+
 #include "core/button_click.h"
+#include "core/scenes.h"
 #include "core/sprite_ani.h"
 #include "engine/audio.h"
 #include "support/scene_test.h"
@@ -46,6 +50,34 @@ TEST_F(PlayScene, WhatClosesWithTheWindowThatItCameFromLeavesNoFlagBehind) {
     }
     tap({"bt_game2"});
     EXPECT_TRUE(game->visible("window2"));
+}
+
+// The alerts that a window of the bottom menu opens over itself close with it, as their own buttons close them.
+TEST_F(PlayScene, AnAlertThatAWindowOpenedClosesWithItAndLeavesNoFlagBehind) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> taps;
+        const char* window;
+    };
+    const Case cases[] = {
+        {"an upgrade's help", {"bt_game1", "bt_window1_icon_tab1_item1"}, "window1"},
+        {"an upgrade short of gold", {"bt_game1", "bt_window1_buy_tab1_item1"}, "window1"},
+        {"a page of looks still locked", {"bt_game3", "window1Bt2", "window1Bt2_sub2"}, "window3"},
+        {"the offer wall to come", {"UIButton_click(6)", "tnkBt"}, "window6"},
+        {"the free gems' video", {"UIButton_click(6)", "orvidadsBt"}, "window6"},
+    };
+    enter_play();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        game->load(core::scenes::play);
+        for (const std::string& name : each.taps) tap({name});
+        ASSERT_TRUE(buttonClick::bc->alertWindow_isOpened);
+        buttonClick::bc->close_window(game->runtime().scene()->widget(each.window));
+        EXPECT_FALSE(buttonClick::bc->alertWindow_isOpened);
+        tap({"bt_game2"});
+        EXPECT_TRUE(game->visible("window2")) << "the menu still opens its windows";
+        game->back();
+    }
 }
 
 TEST_F(PlayScene, HomeLeadsToTheHubAndItsMusic) {

@@ -48,7 +48,7 @@ void TabControler3::show_page(int page) {
 
 void TabControler3::refuse(std::string_view message) const {
     alert_.refuse(message);
-    buttonClick::bc->alertWindow_isOpened = true;
+    buttonClick::bc->open_alert(alert_.window());
 }
 
 // One of the book's two kinds of looks. Look n unlocks at level n of its growth item, and tells what that level adds.

@@ -103,13 +103,13 @@ void GameUpgradeTab1::itemBuy(const Upgrade& upgrade) {
 
 void GameUpgradeTab1::show_notice(std::string_view message) const {
     notice_.show(message);
-    buttonClick::bc->alertWindow_isOpened = true;
+    buttonClick::bc->open_alert(notice_.window());
 }
 
 void GameUpgradeTab1::offer_shop(Lack lack, std::string_view question) {
     nowLeck = lack;
     prompt_.refuse(question);
-    buttonClick::bc->alertWindow_isOpened = true;
+    buttonClick::bc->open_alert(prompt_.window());
 }
 
 void GameUpgradeTab1::close_prompt() {
