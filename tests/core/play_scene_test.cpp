@@ -6,6 +6,7 @@
 #include "core/scenes.h"
 #include "core/sprite_ani.h"
 #include "engine/audio.h"
+#include "shop/purchaser.h"
 #include "support/scene_test.h"
 
 namespace {
@@ -93,12 +94,18 @@ TEST_F(PlayScene, EveryAlertClosesByTheBackKeyAndIsGoneWhenItsWindowOpensAgain) 
          }},
         {"a relic's ability to come", {"bt_package5", "package_win5_abilityBt"}, "buttonClick/alertMessage_window3"},
         {"the offers' event news", {"obj_Package", "open_popup"}, "event_popupCtler/obj_win"},
+        {"a dragon bought while full",
+         {},
+         "Dragon_alertMessage_window",
+         "",
+         [] { shop::InAppPurchaser::i_Instance->dragon_full(); }},
     };
     enter_play();
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
         game->load(core::scenes::play);
         each.set_up();
+        game->step();
         for (const std::string& name : each.taps) tap({name});
         if (!each.after_video.empty()) game->wait(6);
         for (const std::string& name : each.after_video) tap({name});
