@@ -3,7 +3,7 @@ import ui
 
 Alert {
     objectName: "window_popup_exit"
-    z: Theme.zAlert + 1
+    z: Theme.zBack
     question: true
     messageName: ""
     okName: "bt_popup_exit_ok"

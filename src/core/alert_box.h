@@ -13,8 +13,9 @@ public:
     explicit AlertBox(const engine::Widget& parent, const std::string& suffix = {})
         : window_(parent.child("alertMessage_window" + suffix)), suffix_(suffix) {}
 
+    void write(std::string_view message) const { window_.child("alertMessage_message" + suffix_).set_text(message); }
     void show(std::string_view message) const {
-        window_.child("alertMessage_message" + suffix_).set_text(message);
+        write(message);
         window_.show();
     }
     // With the alert sound.

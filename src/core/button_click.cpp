@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/game_system.h"
 #include "core/scenes.h"
 #include "core/sound_manager.h"
@@ -31,7 +33,6 @@ buttonClick::buttonClick(engine::Widget root) : Controller(root) {
     closes(return_alert.cancel(), return_alert.window());
     closes(alert2.ok(), alert2.window());
     closes(alert3.ok(), alert3.window());
-    for (const AlertBox& alert : {return_alert, alert2, alert3}) closes_as_alert(alert.window());
 }
 
 void buttonClick::add_window(int index, engine::Widget window, std::function<void()> set_up) {
@@ -57,29 +58,45 @@ void buttonClick::close_window(const engine::Widget& window) {
 }
 
 void buttonClick::show_alert(std::string_view message, int box) {
-    (box == 3 ? alert3 : alert2).show(message);
-    alertWindow_isOpened = true;
+    const AlertBox& shared = box == 3 ? alert3 : alert2;
+    shared.write(message);
+    open_alert(shared.window());
 }
 
-void buttonClick::open_alert(const engine::Widget& alert) {
-    closes_as_alert(alert);
+void buttonClick::open_alert(const engine::Widget& alert, std::function<void()> close) {
+    const auto open = std::ranges::find(alerts_, alert, &OpenAlert::widget);
+    if (open == alerts_.end()) {
+        alerts_.push_back({alert, std::move(close)});
+    } else {
+        open->close = std::move(close);
+    }
+    alert.set_close_handler([this, alert] { close_open_alert(alert); });
     alert.show();
-    alertWindow_isOpened = true;
 }
 
 void buttonClick::close_alert(const engine::Widget& alert) {
     alert.hide();
-    alertWindow_isOpened = false;
+    std::erase_if(alerts_, [&alert](const OpenAlert& open) { return open.widget == alert; });
 }
 
-void buttonClick::closes_as_alert(const engine::Widget& alert) {
-    alert.set_close_handler([this, alert] { close_alert(alert); });
+void buttonClick::close_open_alert(const engine::Widget& alert) {
+    const auto open = std::ranges::find(alerts_, alert, &OpenAlert::widget);
+    std::function<void()> close;
+    if (open != alerts_.end()) close = open->close;
+    if (close) close();
+    close_alert(alert);
 }
 
 bool buttonClick::close_top_layer() {
-    if (std::exchange(alertWindow_isOpened, false)) {
-        alerts_dismissed();
-        return true;
+    if (!alerts_.empty()) {
+        // An alert inside a window that went away is closed too, so that the window shows none when it opens again,
+        // but it does not take the press: the player did not see it.
+        bool in_sight = false;
+        for (const OpenAlert& open : std::vector(alerts_)) {
+            in_sight = in_sight || open.widget.visible();
+            close_open_alert(open.widget);
+        }
+        if (in_sight) return true;
     }
     if (!std::exchange(isWindow1Open, false)) return false;
     for (const auto& [index, window] : windows_) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <vector>
 
 #include "core/alert_box.h"
 #include "engine/controller.h"
@@ -16,10 +18,8 @@ public:
 
     // A full window is open, so the menu opens no other.
     bool isWindow1Open = false;
-    // An alert is showing, so the back key leaves the window under it alone. Whoever shows an alert sets it.
-    bool alertWindow_isOpened = false;
-    // The back key was pressed over an alert. The few alerts that it closes connect here.
-    engine::Signal<> alerts_dismissed;
+    // An alert is open, so the back key closes it and leaves the window under it alone.
+    bool alertWindow_isOpened() const { return !alerts_.empty(); }
 
     // Puts a window behind menu index 1 to 7 or 9 and shows that button. `set_up` runs after each opening.
     void add_window(int index, engine::Widget window, std::function<void()> set_up = {});
@@ -29,11 +29,14 @@ public:
 
     // Shows a text in the shared OK-only box 2 or 3.
     void show_alert(std::string_view message, int box = 2);
-    // Shows or hides a feature's own alert, and keeps the flag.
-    void open_alert(const engine::Widget& alert);
+    // The one way to show an alert of this scene. Until it closes, the back key closes it by `close`, and so does the
+    // window that it came over when that one closes. A `close` of its own does what its cancel does and ends in
+    // close_alert; without one, the alert just hides.
+    void open_alert(const engine::Widget& alert, std::function<void()> close = {});
+    // What an alert's own buttons call to hide it.
     void close_alert(const engine::Widget& alert);
 
-    // The back key: closes the alerts, or else the full windows. False if neither was open.
+    // The back key: closes the alerts, or else the full windows. False if neither was in sight.
     bool close_top_layer();
 
 private:
@@ -41,11 +44,17 @@ private:
         engine::Widget widget;
         std::function<void()> set_up;
     };
+    struct OpenAlert {
+        engine::Widget widget;
+        std::function<void()> close;
+    };
     void alertOkBtClicked();
-    // What closes an alert with the window that it came from clears the flag too.
-    void closes_as_alert(const engine::Widget& alert);
+    // Closes an open alert as the back key does.
+    void close_open_alert(const engine::Widget& alert);
 
     std::map<int, Window> windows_;
+    // In the order in which they opened.
+    std::vector<OpenAlert> alerts_;
     AlertBox return_alert{root()};
     AlertBox alert2{root(), "2"};
     AlertBox alert3{root(), "3"};

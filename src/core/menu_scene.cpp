@@ -80,8 +80,9 @@ void MenuScene::start() {
 }
 
 void MenuScene::update() {
-    if (engine::input().back_pressed() && !holds_back_key())
-        window_popup_exit.set_visible(!window_popup_exit.visible());
+    // What holds the back key stands over the hub, and no question whether to quit waits beneath it.
+    if (holds_back_key()) return window_popup_exit.hide();
+    if (engine::input().back_pressed()) window_popup_exit.set_visible(!window_popup_exit.visible());
 }
 
 void MenuScene::refuse_offline(bool) {

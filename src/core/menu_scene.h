@@ -17,7 +17,8 @@ public:
     engine::Signal<> chk_package_date;
     engine::Signal<> chk_date;
     engine::Signal<> isLoad;
-    // Whether a window of another feature is up that the exit pop-up must not slip under; the back key then waits.
+    // Whether a window of another feature is up that answers the back key itself: the key then waits, and the exit
+    // pop-up, which would lie under it, is taken away.
     std::function<bool()> holds_back_key = [] { return false; };
 
     void alert_power();

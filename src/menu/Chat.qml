@@ -25,6 +25,8 @@ Item {
         borderColor: Theme.ink
         borderWidth: 3
 
+        // With touchLog on the lines above it, a touch anywhere on the window but its buttons puts the keyboard in
+        // its field.
         TapArea {
             objectName: "touchWindow"
             anchors.fill: parent
@@ -66,6 +68,7 @@ Item {
         }
         ScrollList {
             objectName: "scrollbar"
+            tapName: "touchLog"
 
             // It keeps to the newest line unless the player has scrolled back.
             property bool following: true

@@ -54,7 +54,8 @@ chatting_con::chatting_con(engine::Widget root, engine::Widget dialogs, engine::
     on_click(opener, &chatting_con::openChatting);
     on_click("closeChatting", &chatting_con::closeChatting);
     on_click("sendMessage", &chatting_con::sendMessage);
-    on_click("touchWindow", [this] { message.focus(); });
+    // The window and its log.
+    for (const std::string_view touch : {"touchWindow", "touchLog"}) on_click(touch, [this] { message.focus(); });
     core::bt_open_close(dialogs.child("win_help"), widget("openHelp"), dialogs.child("closeHelp"));
     core::bt_open_close(win_alert_message, {}, dialogs.child("closeAlertWinodw"));
 }

@@ -61,12 +61,19 @@ Offers::Offers(engine::Widget opener, engine::Widget root) : Controller(root) {
                                                  {"event_5m5d/openWin", "event_5m5d/window", "event_5m5d/closeWin"},
                                                  {"event_8m8d/openWin", "event_8m8d/window", "event_8m8d/closeWin"},
                                                  {"newyear_con/button", "newyear_con/window", "newyear_con/closeWin"},
-                                                 {"open_kingcho", "img_package_windows", "close_win"},
-                                                 {"open_popup", "event_popupCtler/obj_win", "closePopup"}}) {
+                                                 {"open_kingcho", "img_package_windows", "close_win"}}) {
         core::opens(widget(button), widget(window));
         core::closes(widget(closer), widget(window));
     }
-    on_click("closePopup", [] { core::buttonClick::bc->alertWindow_isOpened = false; });
+    // The event news is an alert of the menu: the back key closes it.
+    on_click("open_popup", [popup = widget("event_popupCtler/obj_win")] {
+        core::play_button_sound();
+        core::buttonClick::bc->open_alert(popup);
+    });
+    on_click("closePopup", [popup = widget("event_popupCtler/obj_win")] {
+        core::play_button_sound();
+        core::buttonClick::bc->close_alert(popup);
+    });
     on_click("bojoNotShow/bt3", [this, list] {
         core::play_button_sound();
         list.hide();

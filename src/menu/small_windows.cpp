@@ -18,12 +18,11 @@ AnnouncingWindow::AnnouncingWindow(engine::Widget window, std::initializer_list<
     : TabControler5(window) {
     for (const std::string_view button : buttons) {
         on_click(button, [this] {
-            notice_.show("업데이트 준비중입니다.");
+            notice_.write("업데이트 준비중입니다.");
             buttonClick::bc->open_alert(notice_.window());
         });
     }
     on_click(notice_.ok(), [this] { buttonClick::bc->close_alert(notice_.window()); });
-    buttonClick::bc->alerts_dismissed.connect(lifetime(), [this] { notice_.hide(); });
 }
 
 TabControler6::TabControler6(engine::Widget window) : AnnouncingWindow(window, {"tnkBt"}) {
@@ -33,11 +32,10 @@ TabControler6::TabControler6(engine::Widget window) : AnnouncingWindow(window, {
         buttonClick::bc->close_alert(question_.window());
         ShowRewardedAd();
     });
-    buttonClick::bc->alerts_dismissed.connect(lifetime(), [this] { question_.hide(); });
 }
 
 void TabControler6::ShowOrvidads() {
-    question_.show("동영상 광고를 시청하시고 \n보석 2개를 획득하시겠습니까?");
+    question_.write("동영상 광고를 시청하시고 \n보석 2개를 획득하시겠습니까?");
     buttonClick::bc->open_alert(question_.window());
 }
 

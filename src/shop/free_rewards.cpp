@@ -87,8 +87,8 @@ void FreeRewards::ask(const engine::Widget& question) {
 }
 
 void FreeRewards::plain_alert(std::string_view text) {
-    alert.show(text);
-    buttonClick::bc->alertWindow_isOpened = true;
+    alert.write(text);
+    buttonClick::bc->open_alert(alert.window());
 }
 
 void FreeRewards::explain(std::string_view text) {
@@ -156,7 +156,7 @@ void FreeRewards::offer_site(Site site) {
     const SiteOffer& offer = sites[static_cast<int>(site)];
     if (needs_network(offer.unreachable)) return;
     site_ = site;
-    site_question.show(fmt::format("{} 하시고\n\n보석 {}개를 무료로 얻으시겠습니까??", offer.deed, site_reward));
+    site_question.write(fmt::format("{} 하시고\n\n보석 {}개를 무료로 얻으시겠습니까??", offer.deed, site_reward));
     ask(site_question.window());
 }
 

@@ -4,7 +4,8 @@ import ui
 Item {
     objectName: "Restore"
     anchors.fill: parent
-    z: Theme.zAlert + 2
+    // Above the question whether to quit, which the hub takes away while a restore runs.
+    z: Theme.zBack + 1
 
     WindowFrame {
         objectName: "win_dataLoading"

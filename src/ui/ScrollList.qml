@@ -7,6 +7,9 @@ Flickable {
 
     property alias spacing: column.spacing
     default property alias content: column.data
+    // If set, a tap on the list that no row takes, on its rows' text, between them or on the scroll bar, is a click of
+    // this name. A drag that scrolls is none.
+    property string tapName: ""
 
     // Whether row `row` of a list whose rows lie `pitch` apart has been scrolled into view, or above it.
     function reached(row, pitch) {
@@ -26,6 +29,13 @@ Flickable {
     interactive: contentHeight > height
     pixelAligned: true
 
+    TapArea {
+        objectName: list.tapName
+        z: -1
+        width: list.width
+        height: Math.max(list.height, list.contentHeight)
+        visible: list.tapName !== ""
+    }
     Column {
         id: column
         width: list.width - 14

@@ -43,4 +43,7 @@ QtObject {
     readonly property int zShop: 40
     readonly property int zAlert: 50
     readonly property int zWallet: 60
+    // The question that the back key asks stands above all of its scene, so that while it is up nothing else takes a
+    // tap; only the overlay (the store's and the advertisements' cards, the save notice) lies above it.
+    readonly property int zBack: 70
 }

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -5,6 +6,7 @@
 #include "core/scenes.h"
 #include "core/sprite_ani.h"
 #include "engine/audio.h"
+#include "shop/purchaser.h"
 #include "support/scene_test.h"
 
 namespace {
@@ -17,10 +19,10 @@ TEST_F(PlayScene, TheBackKeyPeelsOneLayerAtATime) {
     const engine::Widget window = game->runtime().scene()->widget("get_money/obj_win");
     buttonClick::bc->add_window(6, window);
     buttonClick::bc->UIButton_click(6);
-    buttonClick::bc->alertWindow_isOpened = true;
+    buttonClick::bc->show_alert("!", 3);
 
     game->back();
-    EXPECT_FALSE(buttonClick::bc->alertWindow_isOpened);
+    EXPECT_FALSE(buttonClick::bc->alertWindow_isOpened() || game->visible("alertMessage_window3"));
     EXPECT_TRUE(window.visible());
     game->back();
     EXPECT_FALSE(window.visible() || game->visible("window_popup_exit"));
@@ -31,22 +33,147 @@ TEST_F(PlayScene, TheBackKeyPeelsOneLayerAtATime) {
     EXPECT_TRUE(game->runtime().quitting());
 }
 
+// Every alert that the menu keeps track of: one back press takes it out of sight, the next goes on to the window under
+// it (or to the question whether to quit), and the window opens again without it.
+TEST_F(PlayScene, EveryAlertClosesByTheBackKeyAndIsGoneWhenItsWindowOpensAgain) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> taps;
+        const char* alert;
+        const char* window = "";  // none: the second press asks whether to quit
+        std::function<void()> set_up = [] {};
+        // Some come after a video.
+        std::vector<std::string> after_video = {};
+    };
+    const Case cases[] = {
+        {"the return question", {"bt_home"}, "buttonClick/alertMessage_window"},
+        {"a free reward's explanation",
+         {"bt_game7", "window1Bt3", "window_tab3_1_icon1"},
+         "shopControler/alertMessage_window",
+         "shopControler"},
+        {"a free reward's question",
+         {"bt_game7", "window1Bt3", "window_tab3_1_bt2"},
+         "shopControler/alertMessage_window2",
+         "shopControler"},
+        {"the shop's video question",
+         {"bt_game7", "window1Bt3", "window_tab3_1_bt1"},
+         "admobMessage_window",
+         "shopControler"},
+        {"an upgrade's help",
+         {"bt_game1", "bt_window1_icon_tab1_item1"},
+         "GameUpgradeTab1/alertMessage_window",
+         "window1"},
+        {"an upgrade short of gold",
+         {"bt_game1", "bt_window1_buy_tab1_item1"},
+         "GameUpgradeTab1/alertMessage_window2",
+         "window1"},
+        {"a page of looks still locked",
+         {"bt_game3", "window1Bt2", "window1Bt2_sub2"},
+         "window3/alertMessage_window",
+         "window3"},
+        {"the offer wall to come", {"UIButton_click(6)", "tnkBt"}, "window6/alertMessage_window2", "window6"},
+        {"the free gems' question", {"UIButton_click(6)", "orvidadsBt"}, "window6/alertMessage_window", "window6"},
+        {"the free gems' reward",
+         {"UIButton_click(6)", "orvidadsBt", "alertMessage_okBt"},
+         "buttonClick/alertMessage_window2",
+         "window6",
+         [] {},
+         {"ad_close"}},
+        {"the fever switched off",
+         {"fiver_water1"},
+         "buttonClick/alertMessage_window2",
+         "",
+         [] { keys::fever_go_on.set(0); }},
+        {"the fever's potion offer",
+         {"fiver_water1"},
+         "FiverTime_controler/alertMessage_window",
+         "",
+         [] {
+             keys::fever_go_on.set(1);
+             keys::water_cnt(1).set(0);
+         }},
+        {"a relic's ability to come", {"bt_package5", "package_win5_abilityBt"}, "buttonClick/alertMessage_window3"},
+        {"the offers' event news", {"obj_Package", "open_popup"}, "event_popupCtler/obj_win"},
+        {"a dragon bought while full",
+         {},
+         "Dragon_alertMessage_window",
+         "",
+         [] { shop::InAppPurchaser::i_Instance->dragon_full(); }},
+    };
+    enter_play();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        game->load(core::scenes::play);
+        each.set_up();
+        game->step();
+        for (const std::string& name : each.taps) tap({name});
+        if (!each.after_video.empty()) game->wait(6);
+        for (const std::string& name : each.after_video) tap({name});
+        ASSERT_TRUE(game->visible(each.alert) && buttonClick::bc->alertWindow_isOpened());
+
+        game->back();
+        EXPECT_FALSE(game->visible(each.alert)) << "the first press left the alert";
+        EXPECT_FALSE(buttonClick::bc->alertWindow_isOpened()) << "the first press left the flag";
+        if (*each.window) {
+            EXPECT_TRUE(game->visible(each.window)) << "the first press closed the window too";
+        }
+        game->back();
+        if (!*each.window) {
+            EXPECT_TRUE(game->visible("window_popup_exit")) << "the second press did not ask whether to quit";
+            continue;
+        }
+        EXPECT_FALSE(game->visible(each.window)) << "the second press left the window";
+        tap({each.taps.front()});
+        EXPECT_TRUE(game->visible(each.window));
+        EXPECT_FALSE(game->visible(each.alert)) << "the window opened again with its old alert";
+    }
+}
+
+// An alert that went out of sight with its window, which closed some other way, takes no press of the back key and
+// does not come back with the window.
+TEST_F(PlayScene, TheBackKeyClosesAnAlertOutOfSightWithoutStoppingThere) {
+    enter_play();
+    tap({"bt_game7", "window1Bt3", "window_tab3_1_icon1"});
+    buttonClick::bc->close_window(game->runtime().scene()->widget("shopControler"));
+    game->back();
+    EXPECT_TRUE(game->visible("window_popup_exit"));
+    tap({"bt_popup_exit_close", "bt_game7"});
+    EXPECT_FALSE(game->visible("shopControler/alertMessage_window"));
+}
+
+// What a window opens is closed with it, whichever way it was opened.
 TEST_F(PlayScene, WhatClosesWithTheWindowThatItCameFromLeavesNoFlagBehind) {
     enter_play();
     engine::Scene& scene = *game->runtime().scene();
     const engine::Widget notice = scene.widget("Dragon_alertMessage_window");
-    const std::function<void()> openings[] = {[] { buttonClick::bc->UIButton_click(1); },
-                                              [notice] { buttonClick::bc->open_alert(notice); },
-                                              [] { buttonClick::bc->show_alert("!", 3); }};
-    std::size_t opening = 0;
-    scene.widget("chg_gold_open").on_click([&openings, &opening] { openings[opening](); });
-    for (; opening < std::size(openings); ++opening) {
-        SCOPED_TRACE(opening);
+    const struct {
+        const char* what;
+        std::function<void()> open;
+    } openings[] = {{"a full window", [] { buttonClick::bc->UIButton_click(1); }},
+                    {"an alert of its own", [notice] { buttonClick::bc->open_alert(notice); }},
+                    {"a shared box", [] { buttonClick::bc->show_alert("!", 3); }}};
+    // The names of the windows, alerts and flags that are up.
+    const auto up = [&] {
+        std::string names;
+        const auto add = [&names](bool is_up, std::string_view name) {
+            if (is_up) names.append(names.empty() ? "" : ", ").append(name);
+        };
+        add(game->visible("window1"), "window1");
+        add(notice.visible(), "Dragon_alertMessage_window");
+        add(game->visible("alertMessage_window3"), "alertMessage_window3");
+        add(buttonClick::bc->isWindow1Open, "isWindow1Open");
+        add(buttonClick::bc->alertWindow_isOpened(), "alertWindow_isOpened");
+        return names;
+    };
+    const std::function<void()>* opening = nullptr;
+    scene.widget("chg_gold_open").on_click([&opening] { (*opening)(); });
+    for (const auto& [what, open] : openings) {
+        SCOPED_TRACE(what);
+        opening = &open;
         tap({"bt_warehouse", "chg_gold_open"});
-        ASSERT_TRUE(buttonClick::bc->isWindow1Open || buttonClick::bc->alertWindow_isOpened);
+        ASSERT_NE(up(), "");
         scene.widget("win_chang").hide();
-        EXPECT_FALSE(game->visible("window1") || notice.visible() || game->visible("alertMessage_window3"));
-        EXPECT_FALSE(buttonClick::bc->isWindow1Open || buttonClick::bc->alertWindow_isOpened);
+        EXPECT_EQ(up(), "") << "stayed after the window that opened them closed";
     }
     tap({"bt_game2"});
     EXPECT_TRUE(game->visible("window2"));
@@ -71,9 +198,9 @@ TEST_F(PlayScene, AnAlertThatAWindowOpenedClosesWithItAndLeavesNoFlagBehind) {
         SCOPED_TRACE(each.what);
         game->load(core::scenes::play);
         for (const std::string& name : each.taps) tap({name});
-        ASSERT_TRUE(buttonClick::bc->alertWindow_isOpened);
+        ASSERT_TRUE(buttonClick::bc->alertWindow_isOpened());
         buttonClick::bc->close_window(game->runtime().scene()->widget(each.window));
-        EXPECT_FALSE(buttonClick::bc->alertWindow_isOpened);
+        EXPECT_FALSE(buttonClick::bc->alertWindow_isOpened());
         tap({"bt_game2"});
         EXPECT_TRUE(game->visible("window2")) << "the menu still opens its windows";
         game->back();

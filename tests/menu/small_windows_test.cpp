@@ -23,7 +23,7 @@ TEST_F(SmallWindows, TheFreeGemsAskBeforeAVideoAndAnnounceTheOfferWall) {
 
     tap({"alertMessage_okBt2", "orvidadsBt", "alertMessage_okBt"});
     EXPECT_EQ(videos, 1);
-    EXPECT_FALSE(core::buttonClick::bc->alertWindow_isOpened);
+    EXPECT_FALSE(core::buttonClick::bc->alertWindow_isOpened());
 }
 
 }  // namespace

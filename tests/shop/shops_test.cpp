@@ -187,7 +187,7 @@ TEST_F(Shops, FreeRewardsArePaidOnce) {
     enter_play();
     keys::diamond.set(0);
     tap({"bt_game7", "window1Bt3", "window_tab3_1_bt1", "admobMessage_cancleBt"});
-    EXPECT_FALSE(core::buttonClick::bc->alertWindow_isOpened);
+    EXPECT_FALSE(core::buttonClick::bc->alertWindow_isOpened());
     tap({"window_tab3_1_bt2", "alertMessage_okBt2", "alertMessage_okBt", "window_tab3_1_bt2", "alertMessage_okBt2"});
     EXPECT_EQ(wallet::diamonds(), 500);
 

@@ -205,6 +205,47 @@ TEST_F(TextInputs, TheChatGivesItsFieldTheKeyboardBack) {
     EXPECT_EQ(game->text("message"), "ac");
 }
 
+// So does a touch on its log, once the log is long enough to scroll: on a line and beside the lines, where the scroll
+// bar runs.
+TEST_F(TextInputs, TheChatsLogGivesItsFieldTheKeyboardToo) {
+    const struct {
+        const char* where;
+        bool in_hub;
+        engine::Vec2 line, bar;
+    } places[] = {
+        {"the hub", true, {-440, 10}, {-268, 0}},
+        {"the main play scene", false, {-40, -140}, {333, -150}},
+    };
+    std::string lines;
+    for (int line = 1; line <= 30; ++line) lines += "줄 " + std::to_string(line) + "\n";
+    for (const auto& [where, in_hub, line, bar] : places) {
+        SCOPED_TRACE(where);
+        restart();
+        in_hub ? enter_hub() : enter_play();
+        game->wait(0.5);
+        for (const auto& [touch, at] : {std::pair("a line", line), std::pair("the scroll bar", bar)}) {
+            SCOPED_TRACE(touch);
+            game->runtime().scene()->widget("textarea").set_text(lines);
+            game->type("message", "a");
+            game->press(at);
+            game->release();
+            game->step();
+            game->key("b");
+            EXPECT_EQ(game->text("message"), "ab");
+        }
+        const engine::Widget log = game->runtime().scene()->widget("scrollbar");
+        const double bottom = log.number("contentY");
+        game->press(line);
+        for (int move = 1; move <= 6; ++move) {
+            game->move({line.x, line.y - 10.0f * move});
+            game->step();
+        }
+        game->release();
+        game->step();
+        EXPECT_LT(log.number("contentY"), bottom) << "a drag on the log still scrolls it";
+    }
+}
+
 // A press finishes the syllable being composed, so that a Backspace after it takes the whole syllable. A refused
 // nickname gives the keyboard back to its field, and a press in the field, even beside its text, keeps it there.
 TEST_F(TextInputs, APressFinishesTheSyllableBeingComposed) {

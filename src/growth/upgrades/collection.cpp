@@ -19,7 +19,6 @@ using core::buttonClick;
 
 TabControler3::TabControler3(engine::Widget window) : TabbedWindow(window) {
     on_click(alert_.ok(), [this] { buttonClick::bc->close_alert(alert_.window()); });
-    buttonClick::bc->alerts_dismissed.connect(lifetime(), [this] { alert_.hide(); });
 }
 
 void TabControler3::awake() {
@@ -47,7 +46,8 @@ void TabControler3::show_page(int page) {
 }
 
 void TabControler3::refuse(std::string_view message) const {
-    alert_.refuse(message);
+    core::play_alert_sound();
+    alert_.write(message);
     buttonClick::bc->open_alert(alert_.window());
 }
 

@@ -43,7 +43,6 @@ GameUpgradeTab1::GameUpgradeTab1(engine::Widget window, engine::Widget alerts)
         close_prompt();
         open_shop(nowLeck);
     });
-    buttonClick::bc->alerts_dismissed.connect(lifetime(), [this] { notice_.hide(); });
 }
 
 void GameUpgradeTab1::awake() {
@@ -102,13 +101,14 @@ void GameUpgradeTab1::itemBuy(const Upgrade& upgrade) {
 }
 
 void GameUpgradeTab1::show_notice(std::string_view message) const {
-    notice_.show(message);
+    notice_.write(message);
     buttonClick::bc->open_alert(notice_.window());
 }
 
 void GameUpgradeTab1::offer_shop(Lack lack, std::string_view question) {
     nowLeck = lack;
-    prompt_.refuse(question);
+    core::play_alert_sound();
+    prompt_.write(question);
     buttonClick::bc->open_alert(prompt_.window());
 }
 

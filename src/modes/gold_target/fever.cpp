@@ -50,7 +50,6 @@ FiverTime_controler::FiverTime_controler(engine::Widget root, engine::Widget win
         core::play_button_sound();
         dismiss_alert();
     });
-    buttonClick::bc->alerts_dismissed.connect(lifetime(), [this] { dismiss_alert(); });
 }
 
 void FiverTime_controler::start() {
@@ -192,8 +191,8 @@ void FiverTime_controler::use_potion(int potion) {
 }
 
 void FiverTime_controler::offer(std::string_view question) {
-    alert_.show(question);
-    buttonClick::bc->alertWindow_isOpened = true;
+    alert_.write(question);
+    buttonClick::bc->open_alert(alert_.window(), [this] { dismiss_alert(); });
 }
 
 void FiverTime_controler::alertOkBtClicked() {

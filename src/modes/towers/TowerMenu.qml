@@ -160,7 +160,7 @@ Item {
     }
     Alert {
         objectName: "window_popup_exit"
-        z: Theme.zAlert + 1
+        z: Theme.zBack
         question: true
         messageName: "bt_popup_exit_txt"
         okName: "bt_popup_exit_ok"
