@@ -6,6 +6,7 @@
 #include <span>
 
 #include "base/text.h"
+#include "core/refusal_notice.h"
 #include "core/sound_manager.h"
 #include "engine/scene.h"
 #include "player/keys.h"
@@ -46,7 +47,7 @@ Cards traded(const std::string& buttons, const Trades& trades) {
              .button = fmt::format(fmt::runtime(buttons), cards.size() + 1),
              .caption = base::with_commas(trade.price),
              .currency = currencies[static_cast<int>(trade.currency)],
-             .click = [trade] { carry_out(trade) ? core::play_button_sound() : core::play_alert_sound(); }});
+             .click = [trade] { core::answer(carry_out(trade)); }});
     }
     return cards;
 }

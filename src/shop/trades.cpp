@@ -2,6 +2,7 @@
 
 #include "player/keys.h"
 #include "player/wallet.h"
+#include "shop/goods_text.h"
 #include "shop/products.h"
 
 namespace shop {
@@ -22,6 +23,12 @@ Trades stones(KeyFamily<int> count, int first_price) {
     Trades table;
     for (int kind = 1; kind <= 3; ++kind) table.push_back(for_diamonds(first_price * kind, Add{count(kind)}));
     return table;
+}
+
+int balance(Currency currency) {
+    if (currency == Currency::diamonds) return wallet::diamonds();
+    if (currency == Currency::rubies) return wallet::rubies();
+    return mile_ticket.get();
 }
 
 bool pay(Currency currency, int price) {
@@ -67,10 +74,12 @@ Trades trades::mileage() {
     return {{Currency::mileage, 5, {Rubies{25'000}}, {}}, {Currency::mileage, 10, {Rubies{55'000}}, {}}};
 }
 
-bool carry_out(const Trade& trade) {
-    if ((trade.once && trade.once->exists()) || !pay(trade.currency, trade.price)) return false;
+player::Deal carry_out(const Trade& trade) {
+    if ((trade.once && trade.once->exists()) || balance(trade.currency) < trade.price) return {};
+    if (std::string refusal = full_count_refusal(trade.goods); !refusal.empty()) return {false, std::move(refusal)};
+    if (!pay(trade.currency, trade.price)) return {};
     grant(trade.goods);
-    return true;
+    return {true, {}};
 }
 
 }  // namespace shop
