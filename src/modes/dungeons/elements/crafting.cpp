@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-
 #include "base/text.h"
 #include "core/request.h"
 #include "engine/random.h"
