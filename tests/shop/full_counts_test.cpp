@@ -131,7 +131,7 @@ TEST_F(FullCount, IsFoundAsTheGrantWouldFillIt) {
         {{OnePlusOne{{Rubies{10}}}}, [] { isEvent_1p1.set(1); }, ruby, most - 19, "루비"},
         {{IfAbsent{isBuyed_tank, {Diamonds{10}}}}, [] {}, diamond, most - 9, "보석"},
         {{IfAbsent{isBuyed_tank, {Diamonds{10}}}}, [] { isBuyed_tank.set(1); }, diamond, most, ""},
-        {{Add{isInapp, 10}}, [] {}, isInapp, most, ""},
+        {{Add{isInapp, 10}, Diamonds{10}}, [] { isInapp.set(most); }, diamond, most - 9, "보석"},
     };
     for (const Row& row : rows) {
         for (const auto saved = store.values(); const auto& [name, value] : saved) store.erase(name);
