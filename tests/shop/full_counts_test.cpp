@@ -10,6 +10,7 @@ namespace {
 using namespace keys;
 
 constexpr int most = std::numeric_limits<int>::max();
+constexpr std::int64_t most_gold = std::numeric_limits<std::int64_t>::max();
 
 // A purchase or an exchange, and the count that its goods bring the most to.
 struct Deal {
@@ -33,28 +34,30 @@ std::ostream& operator<<(std::ostream& out, const Deal& deal) {
 
 const std::string no_room_to_buy = " 보유 한도를 초과하여\n구매할 수 없습니다.";
 
+// clang-format off
 const Deal deals[] = {
-    {"a store product", core::scenes::play, {"plusBt2", "window1Bt2_1"}, "buyBt_tab2_1_button1", true, diamond, 5'000,
-     isInapp, 1'100, "보석" + no_room_to_buy},
-    {"a package", core::scenes::play, {"bt_package_shop", "touch_item_tab5[0]"}, "buy_main_packge", true, diamond,
-     500'000, isInapp, 11'000, "보석" + no_room_to_buy},
-    {"dungeon tickets of the store", core::scenes::play, {"bt_game7", "window1Bt5", "window1Bt5_1"},
-     "buyBt_tab5_1_button1", true, dungeon_ticket(1), 100, isInapp, 11'000, "불의 던전 입장권" + no_room_to_buy},
+    {"a store product", core::scenes::play, {"plusBt2", "window1Bt2_1"}, "buyBt_tab2_1_button1", true,
+     diamond, 5'000, isInapp, 1'100, "보석" + no_room_to_buy},
+    {"a package", core::scenes::play, {"bt_package_shop", "touch_item_tab5[0]"}, "buy_main_packge", true,
+     diamond, 500'000, isInapp, 11'000, "보석" + no_room_to_buy},
+    {"dungeon tickets of the store", core::scenes::play, {"bt_game7", "window1Bt5", "window1Bt5_1"}, "buyBt_tab5_1_button1", true,
+     dungeon_ticket(1), 100, isInapp, 11'000, "불의 던전 입장권" + no_room_to_buy},
     {"keys for diamonds", core::scenes::play, {"bt_game7", "window1Bt4", "window1Bt4_1"}, "window_tab4_1_bt1", false,
      pvp_key, 600, diamond, -500, "PVP 열쇠" + no_room_to_buy},
-    {"potions for diamonds", core::scenes::play, {"bt_game7", "window1Bt1", "window1Bt1_2"}, "window_tab1_2_bt2",
-     false, water_cnt(2), 100, diamond, -1'000, "마법의 묘약" + no_room_to_buy},
-    {"rubies for mileage", core::scenes::play, {"bt_game7", "window1Bt6"}, "tab5_1_Click(1)", false, ruby, 25'000,
-     mile_ticket, -5, "루비" + no_room_to_buy},
-    {"the road's tickets", core::scenes::beginner_dungeon_menu, {"bt_dun(2)", "openDun4TicketShop"},
-     "buyDun4Ticket(2)", false, cho_dungeon_ticket(4), 10, diamond, -2'500'000, "초보자의 길 입장권" + no_room_to_buy},
-    {"a soul gem", core::scenes::beginner_dungeon_menu, {"bt_dun(2)", "bt_dun2(5)", "bt_dun2(7)"}, "bt_dun2(11)",
-     false, cho_dungeon4_stone, 1, cho_dungeon4_piece, -50, "영혼의 보석 보유 한도를 초과하여\n제작할 수 없습니다.",
+    {"potions for diamonds", core::scenes::play, {"bt_game7", "window1Bt1", "window1Bt1_2"}, "window_tab1_2_bt2", false,
+     water_cnt(2), 100, diamond, -1'000, "마법의 묘약" + no_room_to_buy},
+    {"rubies for mileage", core::scenes::play, {"bt_game7", "window1Bt6"}, "tab5_1_Click(1)", false,
+     ruby, 25'000, mile_ticket, -5, "루비" + no_room_to_buy},
+    {"the road's tickets", core::scenes::beginner_dungeon_menu, {"bt_dun(2)", "openDun4TicketShop"}, "buyDun4Ticket(2)", false,
+     cho_dungeon_ticket(4), 10, diamond, -2'500'000, "초보자의 길 입장권" + no_room_to_buy},
+    {"a soul gem", core::scenes::beginner_dungeon_menu, {"bt_dun(2)", "bt_dun2(5)", "bt_dun2(7)"}, "bt_dun2(11)", false,
+     cho_dungeon4_stone, 1, cho_dungeon4_piece, -50, "영혼의 보석 보유 한도를 초과하여\n제작할 수 없습니다.",
      "txt_dun4_alert", {"closeSysMessage", "bt_dun2(7)"}},
     {"stones for a piece", core::scenes::element_dungeon_menu,
      {"dungeon2_bt_click(12)", "bt_dun2_sub1", "dun_shop", "bt_tab(2)", "dun2_tab2"}, "bt_buy_dun2(4)", false,
      dungeon_stone(2), 100, dungeon_piece(2), -1, "땅의 제련석 보유 한도를 초과하여\n교환할 수 없습니다."},
 };
+// clang-format on
 
 class FullCounts : public ShopTest, public testing::WithParamInterface<Deal> {};
 
@@ -124,8 +127,7 @@ TEST_F(FullCount, IsFoundAsTheGrantWouldFillIt) {
     };
     const Row rows[] = {
         {{Bars{2}}, [] {}, gold_money, most - 1, "금괴"},
-        {{Gold{2 * wallet::bar_value}}, [] { wallet::set_money(std::numeric_limits<std::int64_t>::max() - 1); },
-         gold_money, most - 1, "금괴"},
+        {{Gold{2 * wallet::bar_value}}, [] { wallet::set_money(most_gold - 1); }, gold_money, most - 1, "금괴"},
         {{JobSteps{3}}, [] { quorvel_step.set(player::top_job_step - 1); }, quorvel_incre_ticket, most - 1, "승급권"},
         {{Add{pvp_key, 10}, Diamonds{1}, Add{pvp_key, 10}}, [] {}, pvp_key, most - 19, "PVP 열쇠"},
         {{OnePlusOne{{Rubies{10}}}}, [] { isEvent_1p1.set(1); }, ruby, most - 19, "루비"},
