@@ -82,8 +82,9 @@ void assemble_core(engine::Runtime& game) {
         overlay.add<services::LinkNotice>(overlay.mount("services/LinkNotice.qml"),
                                           services::Platform::current().device);
     });
-    // In each scene, so that a refusal closes with the window whose button asked.
+    // In each scene that has no bottom menu, so that a refusal closes with the window whose button asked.
     for (int scene = scenes::title; scene <= scenes::gm_attacker; ++scene) {
+        if (scene == scenes::play) continue;
         game.add_to_scene(scene, [](Scene& each) { each.add<RefusalNotice>(each.mount("core/RefusalNotice.qml")); });
     }
     game.add_to_scene(scenes::title, title);

@@ -1,5 +1,7 @@
 #include "core/refusal_notice.h"
 
+#include "core/button_click.h"
+
 namespace core {
 
 RefusalNotice::RefusalNotice(engine::Widget root) : Controller(root) {
@@ -8,8 +10,10 @@ RefusalNotice::RefusalNotice(engine::Widget root) : Controller(root) {
 }
 
 void refuse_with_notice(std::string_view reason) {
-    if (const RefusalNotice* shown = RefusalNotice::notice.get()) return shown->refuse(reason);
     play_alert_sound();
+    // The main play scene tells it in the bottom menu's shared alert, which the back key knows.
+    if (buttonClick* menu = buttonClick::bc.get()) return menu->show_alert(reason);
+    if (const RefusalNotice* shown = RefusalNotice::notice.get()) shown->show(reason);
 }
 
 void answer(const player::Deal& deal) {

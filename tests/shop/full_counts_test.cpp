@@ -24,8 +24,8 @@ struct Deal {
     engine::Key<int> price;
     int paid;  // what the price key changes by
     std::string refusal;
-    std::string shown_in = "alertMessage_message_refusal";
-    std::vector<std::string> close = {"alertMessage_okBt_refusal"};
+    std::string shown_in = "alertMessage_message2";
+    std::vector<std::string> close = {"alertMessage_okBt2"};
 };
 
 std::ostream& operator<<(std::ostream& out, const Deal& deal) {
@@ -49,13 +49,15 @@ const Deal deals[] = {
     {"rubies for mileage", core::scenes::play, {"bt_game7", "window1Bt6"}, "tab5_1_Click(1)", false,
      ruby, 25'000, mile_ticket, -5, "루비" + no_room_to_buy},
     {"the road's tickets", core::scenes::beginner_dungeon_menu, {"bt_dun(2)", "openDun4TicketShop"}, "buyDun4Ticket(2)", false,
-     cho_dungeon_ticket(4), 10, diamond, -2'500'000, "초보자의 길 입장권" + no_room_to_buy},
+     cho_dungeon_ticket(4), 10, diamond, -2'500'000, "초보자의 길 입장권" + no_room_to_buy,
+     "alertMessage_message_refusal", {"alertMessage_okBt_refusal"}},
     {"a soul gem", core::scenes::beginner_dungeon_menu, {"bt_dun(2)", "bt_dun2(5)", "bt_dun2(7)"}, "bt_dun2(11)", false,
      cho_dungeon4_stone, 1, cho_dungeon4_piece, -50, "영혼의 보석 보유 한도를 초과하여\n제작할 수 없습니다.",
      "txt_dun4_alert", {"closeSysMessage", "bt_dun2(7)"}},
     {"stones for a piece", core::scenes::element_dungeon_menu,
      {"dungeon2_bt_click(12)", "bt_dun2_sub1", "dun_shop", "bt_tab(2)", "dun2_tab2"}, "bt_buy_dun2(4)", false,
-     dungeon_stone(2), 100, dungeon_piece(2), -1, "땅의 제련석 보유 한도를 초과하여\n교환할 수 없습니다."},
+     dungeon_stone(2), 100, dungeon_piece(2), -1, "땅의 제련석 보유 한도를 초과하여\n교환할 수 없습니다.",
+     "alertMessage_message_refusal", {"alertMessage_okBt_refusal"}},
 };
 // clang-format on
 
@@ -102,14 +104,14 @@ TEST_F(Shops, ALackOrASellOutIsToldBeforeAFullCount) {
     keys::diamond.set(499);
     tap({"bt_game7", "window1Bt4", "window1Bt4_1", "window_tab4_1_bt1"});
     EXPECT_TRUE(heard("effect_sound_alert"));
-    EXPECT_FALSE(game->visible("alertMessage_window_refusal"));
+    EXPECT_FALSE(game->visible("alertMessage_window2"));
 
     keys::diamond.set(most);
     tap({"closeBt", "bt_package_shop", "tab_click(1)", "touch_item_tab1[0]"});
     keys::package_buy_cnt(1, 1).set(2);
     tap({"buy_main_packge"});
     EXPECT_THAT(game->text("txt_message"), testing::HasSubstr("일일 구매 제한"));
-    EXPECT_FALSE(game->visible("alertMessage_window_refusal"));
+    EXPECT_FALSE(game->visible("alertMessage_window2"));
 }
 
 using FullCount = RuleTest;
