@@ -58,6 +58,9 @@ const Deal deals[] = {
      {"dungeon2_bt_click(12)", "bt_dun2_sub1", "dun_shop", "bt_tab(2)", "dun2_tab2"}, "bt_buy_dun2(4)", false,
      dungeon_stone(2), 100, dungeon_piece(2), -1, "땅의 제련석 보유 한도를 초과하여\n교환할 수 없습니다.",
      "alertMessage_message_refusal", {"alertMessage_okBt_refusal"}},
+    {"spirits merged", core::scenes::element_dungeon_menu, {"openWindow_dun3", "openWin_dun3_item_list"}, "mydun3item_merge[0]", false,
+     dungeon3_effect(2), 1, dungeon3_effect(1), -5, "물의 정령 2등급 보유 한도를 초과하여\n합성할 수 없습니다.",
+     "alertMessage_message_refusal", {"alertMessage_okBt_refusal"}},
 };
 // clang-format on
 
@@ -71,6 +74,7 @@ TEST_P(FullCounts, NothingIsPaidForGoodsThatWouldNotAllFit) {
     keys::mile_ticket.set(10);
     keys::cho_dungeon4_piece.set(1'000);
     keys::dungeon_piece(2).set(10);
+    keys::dungeon3_effect(1).set(5);
     for (const std::string& name : deal.open) game->tap(name);
 
     deal.count.set(most - deal.amount + 1);
