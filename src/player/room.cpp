@@ -13,7 +13,7 @@ bool fits(engine::Key<int> count, std::int64_t amount) {
 }
 
 std::optional<engine::Key<int>> first_full(std::span<const Counted> goods) {
-    std::map<std::string, std::int64_t, std::less<>> brought;
+    std::map<std::string, std::int64_t> brought;
     for (const Counted& each : goods) {
         // No pack is near the top of 64 bits, so the sums cannot wrap.
         if (!fits(each.count, brought[std::string(each.count.name())] += each.amount)) return each.count;

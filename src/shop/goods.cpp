@@ -190,7 +190,8 @@ struct Counter {
         all(good.goods);
         if (keys::isEvent_1p1.get() != 0) all(good.goods);
     }
-    void operator()(const auto&) {}
+    // The other goods bring nothing to a count: a new good that tells what fitted under a limit needs its own case.
+    void operator()(const auto& good) { static_assert(!std::is_same_v<decltype(give(good)), player::Granted>); }
 
     void count(engine::Key<int> key, std::int64_t amount) {
         if (amount > 0) counted.push_back({key, amount});

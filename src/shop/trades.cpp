@@ -25,16 +25,9 @@ Trades stones(KeyFamily<int> count, int first_price) {
     return table;
 }
 
-int balance(Currency currency) {
-    if (currency == Currency::diamonds) return wallet::diamonds();
-    if (currency == Currency::rubies) return wallet::rubies();
-    return mile_ticket.get();
-}
-
-bool pay(Currency currency, int price) {
-    if (currency == Currency::diamonds) return wallet::spend_diamonds(price);
-    if (currency == Currency::rubies) return wallet::spend_rubies(price);
-    return wallet::spend(mile_ticket, price);
+Key<int> count_of(Currency currency) {
+    if (currency == Currency::diamonds) return diamond;
+    return currency == Currency::rubies ? ruby : mile_ticket;
 }
 
 }  // namespace
@@ -75,9 +68,10 @@ Trades trades::mileage() {
 }
 
 player::Deal carry_out(const Trade& trade) {
-    if ((trade.once && trade.once->exists()) || balance(trade.currency) < trade.price) return {};
+    const Key<int> currency = count_of(trade.currency);
+    if ((trade.once && trade.once->exists()) || currency.get() < trade.price) return {};
     if (std::string refusal = full_count_refusal(trade.goods); !refusal.empty()) return {false, std::move(refusal)};
-    if (!pay(trade.currency, trade.price)) return {};
+    if (!wallet::spend(currency, trade.price)) return {};
     grant(trade.goods);
     return {true, {}};
 }
