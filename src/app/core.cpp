@@ -7,6 +7,7 @@
 #include "core/menu_controler.h"
 #include "core/menu_scene.h"
 #include "core/page_move.h"
+#include "core/refusal_notice.h"
 #include "core/registration.h"
 #include "core/relays.h"
 #include "core/save_notice.h"
@@ -81,6 +82,11 @@ void assemble_core(engine::Runtime& game) {
         overlay.add<services::LinkNotice>(overlay.mount("services/LinkNotice.qml"),
                                           services::Platform::current().device);
     });
+    // In each scene that has no bottom menu, so that a refusal closes with the window whose button asked.
+    for (int scene = scenes::title; scene <= scenes::gm_attacker; ++scene) {
+        if (scene == scenes::play) continue;
+        game.add_to_scene(scene, [](Scene& each) { each.add<RefusalNotice>(each.mount("core/RefusalNotice.qml")); });
+    }
     game.add_to_scene(scenes::title, title);
     game.add_to_scene(scenes::registration, registration<LoadingScene>);
     game.add_to_scene(scenes::old_registration, registration<getRank>);

@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "engine/big_int.h"
 #include "player/keys.h"
+#include "player/room.h"
 #include "player/wallet.h"
 #include "stats/number_text.h"
 
@@ -73,7 +74,8 @@ std::string goal_with_progress(const Quest& quest) {
 
 void exchgMoney() {
     const std::int64_t bars = std::clamp<std::int64_t>(wallet::money() / wallet::bar_value, 0, 2);
-    if (wallet::spend_money(bars * wallet::bar_value)) wallet::add_bars(bars);
+    // Gold stays gold where the bars would not all fit.
+    if (player::fits(keys::gold_money, bars) && wallet::spend_money(bars * wallet::bar_value)) wallet::add_bars(bars);
 }
 
 }  // namespace quests

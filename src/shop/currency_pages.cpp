@@ -6,6 +6,7 @@
 #include <span>
 
 #include "base/text.h"
+#include "core/refusal_notice.h"
 #include "core/sound_manager.h"
 #include "engine/scene.h"
 #include "player/keys.h"
@@ -40,13 +41,12 @@ Cards traded(const std::string& buttons, const Trades& trades) {
     constexpr std::array currencies = {"emoji/gem-stone", "goods/ruby", "emoji/admission-tickets"};
     Cards cards;
     for (const Trade& trade : trades) {
-        cards.push_back(
-            {.title = summary(trade.goods),
-             .picture = picture_of(trade.goods),
-             .button = fmt::format(fmt::runtime(buttons), cards.size() + 1),
-             .caption = base::with_commas(trade.price),
-             .currency = currencies[static_cast<int>(trade.currency)],
-             .click = [trade] { carry_out(trade) ? core::play_button_sound() : core::play_alert_sound(); }});
+        cards.push_back({.title = summary(trade.goods),
+                         .picture = picture_of(trade.goods),
+                         .button = fmt::format(fmt::runtime(buttons), cards.size() + 1),
+                         .caption = base::with_commas(trade.price),
+                         .currency = currencies[static_cast<int>(trade.currency)],
+                         .click = [trade] { core::answer(carry_out(trade)); }});
     }
     return cards;
 }

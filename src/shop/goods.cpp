@@ -155,7 +155,59 @@ void grant_into(Shortfalls& cut, const Goods& goods) {
     }
 }
 
+__extension__ typedef __int128 Wide;
+
+// What the goods bring to each count, with the gold and the job steps that earlier goods of the list already brought.
+struct Counter {
+    std::vector<player::Counted> counted;
+    Wide gold = wallet::money();
+    std::int64_t steps = keys::quorvel_step.get();
+
+    void operator()(const Gold& good) {
+        constexpr Wide top = std::numeric_limits<std::int64_t>::max();
+        const auto spilled = [](Wide sum) {
+            return sum > top ? static_cast<std::int64_t>((sum - top + wallet::bar_value - 1) / wallet::bar_value) : 0;
+        };
+        const std::int64_t before = spilled(gold);
+        gold += good.amount;
+        count(keys::gold_money, spilled(gold) - before);
+    }
+    void operator()(const Bars& good) { count(keys::gold_money, good.amount); }
+    void operator()(const Rubies& good) { count(keys::ruby, good.amount); }
+    void operator()(const Diamonds& good) { count(keys::diamond, good.amount); }
+    void operator()(const Add& good) { count(good.key, good.amount); }
+    void operator()(const Potions& good) { count(keys::water_cnt(good.kind), good.amount); }
+    void operator()(const JobSteps& good) {
+        const auto beyond = [](std::int64_t step) { return std::max<std::int64_t>(0, step - player::top_job_step); };
+        const std::int64_t before = beyond(steps);
+        steps += good.steps;
+        count(keys::quorvel_incre_ticket, beyond(steps) - before);
+    }
+    void operator()(const IfAbsent& good) {
+        if (!good.key.exists()) all(good.goods);
+    }
+    void operator()(const OnePlusOne& good) {
+        all(good.goods);
+        if (keys::isEvent_1p1.get() != 0) all(good.goods);
+    }
+    // The other goods bring nothing to a count: a new good that tells what fitted under a limit needs its own case.
+    void operator()(const auto& good) { static_assert(!std::is_same_v<decltype(give(good)), player::Granted>); }
+
+    void count(engine::Key<int> key, std::int64_t amount) {
+        if (amount > 0) counted.push_back({key, amount});
+    }
+    void all(const Goods& goods) {
+        for (const Good& good : goods) std::visit(*this, good.what);
+    }
+};
+
 }  // namespace
+
+std::vector<player::Counted> counted(const Goods& goods) {
+    Counter counter;
+    counter.all(goods);
+    return std::move(counter.counted);
+}
 
 Shortfalls grant(const Goods& goods) {
     Shortfalls cut;

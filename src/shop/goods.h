@@ -6,6 +6,7 @@
 
 #include "engine/key.h"
 #include "player/granted.h"
+#include "player/room.h"
 
 // What a purchase, a trade or a coupon hands out, written as data:
 //
@@ -131,6 +132,11 @@ using Shortfalls = std::vector<Shortfall>;
 
 // Returns the goods that did not fit whole, in the order of the list.
 Shortfalls grant(const Goods& goods);
+
+// What granting the goods now would add to each count, in the order of the list: gold counts as the bars that it
+// would spill into, job steps as the promotion tickets beyond the top step, and a condition as it stands now. Every
+// `Add` is here, flags and bookkeeping counters too; goods that stop at a cap of their own are not.
+std::vector<player::Counted> counted(const Goods& goods);
 
 // Adds dragon levels to the sum of all eight and deals that sum out again from the first dragon. Dragons that it does
 // not reach keep their levels, and levels beyond the last cap are dropped.

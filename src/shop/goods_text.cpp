@@ -100,6 +100,15 @@ std::string count_name(const engine::Key<int>& key) {
     return row ? name_in(row->text) : "";
 }
 
+// The name of a count as its goods line reads, or empty for a key that is no count that a player sees (a flag).
+std::string counted_name(const engine::Key<int>& key) {
+    if (key.name() == keys::gold_money.name()) return name_in(bars_line);
+    if (key.name() == keys::ruby.name()) return name_in(rubies_line);
+    if (key.name() == keys::diamond.name()) return name_in(diamonds_line);
+    const Named* row = find_named(key);
+    return row && std::string_view(row->text).find(" {}") != std::string_view::npos ? name_in(row->text) : "";
+}
+
 // The goods that a count's limit can cut short.
 struct CountNamer {
     std::string operator()(const Bars&) const { return name_in(bars_line); }
@@ -157,6 +166,20 @@ std::string with_limit_notes(std::string message, const Shortfalls& cut) {
         message = player::with_limit_note(std::move(message), std::visit(CountNamer{}, each.good.what), each.granted);
     }
     return message;
+}
+
+std::string full_count(const Goods& goods) {
+    std::vector<player::Counted> seen;
+    for (const player::Counted& each : counted(goods)) {
+        if (!counted_name(each.count).empty()) seen.push_back(each);
+    }
+    const auto full = player::first_full(seen);
+    return full ? counted_name(*full) : "";
+}
+
+std::string full_count_refusal(const Goods& goods, std::string_view deal) {
+    const std::string name = full_count(goods);
+    return name.empty() ? "" : player::full_count_refusal(name, deal);
 }
 
 std::string picture_of(const Goods& goods) {

@@ -19,6 +19,11 @@ std::vector<GoodsLine> describe(const Goods& goods);
 std::string summary(const Goods& goods, const std::string& title = {});
 // The goods' message, with a line below it for each good that a limit cut short.
 std::string with_limit_notes(std::string message, const Shortfalls& cut);
+// The first count, named as its line reads ("보석"), that cannot take all that the goods bring it; empty if all fit.
+// Flags are no counts.
+std::string full_count(const Goods& goods);
+// Why such goods are not sold, or empty if they all fit. `deal` is "구매" or the like.
+std::string full_count_refusal(const Goods& goods, std::string_view deal = "구매");
 // Of the first line.
 std::string picture_of(const Goods& goods);
 

@@ -1,10 +1,12 @@
 #include "shop/purchaser.h"
 
+#include "core/refusal_notice.h"
 #include "core/sound_manager.h"
 #include "engine/log.h"
 #include "player/keys.h"
 #include "player/missions.h"
 #include "player/relics.h"
+#include "shop/goods_text.h"
 #include "shop/limits.h"
 
 namespace shop {
@@ -31,6 +33,11 @@ void Purchaser::buy(const std::string& id) {
 }
 
 void Purchaser::BuyProductID(const std::string& id) {
+    // After the product's own checks: nothing is paid for goods that a count's limit would keep out.
+    if (const Product* product = find_product(products_, id)) {
+        const std::string refusal = full_count_refusal(product->goods);
+        if (!refusal.empty()) return core::refuse_with_notice(refusal);
+    }
     core::play_button_sound();
     store_.start(id, name_);
 }

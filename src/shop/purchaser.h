@@ -12,7 +12,8 @@ class Purchaser : public engine::Controller {
 public:
     // What a buy button does: the product's limit check, then BuyProductID.
     void buy(const std::string& id);
-    // Sounds the press and asks the store, without a check.
+    // Sounds the press and asks the store. It checks only that the goods will fit under their counts' limits, and
+    // tells it on the refusal notice when they would not.
     void BuyProductID(const std::string& id);
     // Buys the C relics only while no kind of them is full. The C package's own button makes no such check.
     void package_art_c_chk();

@@ -2,6 +2,7 @@
 
 #include "player/keys.h"
 #include "player/wallet.h"
+#include "shop/goods_text.h"
 #include "shop/products.h"
 
 namespace shop {
@@ -24,10 +25,9 @@ Trades stones(KeyFamily<int> count, int first_price) {
     return table;
 }
 
-bool pay(Currency currency, int price) {
-    if (currency == Currency::diamonds) return wallet::spend_diamonds(price);
-    if (currency == Currency::rubies) return wallet::spend_rubies(price);
-    return wallet::spend(mile_ticket, price);
+Key<int> count_of(Currency currency) {
+    if (currency == Currency::diamonds) return diamond;
+    return currency == Currency::rubies ? ruby : mile_ticket;
 }
 
 }  // namespace
@@ -67,10 +67,13 @@ Trades trades::mileage() {
     return {{Currency::mileage, 5, {Rubies{25'000}}, {}}, {Currency::mileage, 10, {Rubies{55'000}}, {}}};
 }
 
-bool carry_out(const Trade& trade) {
-    if ((trade.once && trade.once->exists()) || !pay(trade.currency, trade.price)) return false;
+player::Deal carry_out(const Trade& trade) {
+    const Key<int> currency = count_of(trade.currency);
+    if ((trade.once && trade.once->exists()) || currency.get() < trade.price) return {};
+    if (std::string refusal = full_count_refusal(trade.goods); !refusal.empty()) return {false, std::move(refusal)};
+    if (!wallet::spend(currency, trade.price)) return {};
     grant(trade.goods);
-    return true;
+    return {true, {}};
 }
 
 }  // namespace shop

@@ -30,7 +30,8 @@ Trades revive_stones();
 Trades mileage();
 }  // namespace trades
 
-// Takes the price and grants the goods, or changes nothing.
-bool carry_out(const Trade& trade);
+// Takes the price and grants the goods, or changes nothing. Goods that would not all fit are refused once the trade
+// could otherwise be made, before anything is paid.
+player::Deal carry_out(const Trade& trade);
 
 }  // namespace shop

@@ -251,11 +251,16 @@ TEST_F(Guide, ShowsProgressAndRewardsAndNothingOutsideTheChain) {
     }
 }
 
-TEST_F(Guide, EveryClaimCastsAtMostTwoBarsAndDiamondsNeverWrap) {
+TEST_F(Guide, EveryClaimCastsAtMostTwoBarsWhereTheyFitAndDiamondsNeverWrap) {
     enter_hub();
     open_at(30);
     keys::getAteend.set(2);
+    keys::gold_money.set(INT32_MAX - 1);
     wallet::set_money(3 * wallet::bar_value);
+    EXPECT_THAT(claim(), HasSubstr("진행중"));
+    EXPECT_EQ(wallet::money(), 3 * wallet::bar_value);
+
+    keys::gold_money.set(0);
     EXPECT_THAT(claim(), HasSubstr("진행중"));
     EXPECT_EQ(wallet::bars(), 2);
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/text.h"
+#include "core/refusal_notice.h"
 #include "core/scenes.h"
 #include "core/small_objects.h"
 #include "core/sound_manager.h"
@@ -13,6 +14,7 @@
 #include "modes/dungeons/beginner/screen.h"
 #include "player/job.h"
 #include "player/road_package.h"
+#include "player/room.h"
 #include "player/wallet.h"
 
 namespace beginner {
@@ -22,8 +24,13 @@ int gem_price() {
     return cho_dun4_step(keys::cho_dungeon4_try_cnt.get());
 }
 
+constexpr std::string_view tickets_line = "초보자의 길 입장권 {}장";
+
 void buyDun4Ticket(int count) {
-    if (!wallet::spend_diamonds(count * road_ticket_price)) return core::play_alert_sound();
+    if (wallet::diamonds() < std::int64_t{count} * road_ticket_price) return core::play_alert_sound();
+    if (!player::fits(road_tickets, count))
+        return core::refuse_with_notice(player::full_count_refusal(player::name_before_amount(tickets_line), "구매"));
+    wallet::spend_diamonds(count * road_ticket_price);
     core::play_button_sound();
     road_tickets.add(count);
 }
@@ -48,7 +55,7 @@ void RoadWindow::set_up_ticket_shop() {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int count = ticket_bundles[i];
         const engine::Widget buy = rows[i].child(fmt::format("buyDun4Ticket({})", i + 1));
-        rows[i].set("title", fmt::format("초보자의 길 입장권 {}장", count));
+        rows[i].set("title", fmt::format(fmt::runtime(tickets_line), count));
         buy.set_text(base::with_commas(count * road_ticket_price));
         on_click(buy, [count] { buyDun4Ticket(count); });
     }
@@ -106,6 +113,10 @@ void SoulGemWorkshop::make_gem() {
     if (const std::int64_t missing = std::int64_t{price} - keys::cho_dungeon4_piece.get(); missing > 0) {
         core::play_alert_sound();
         return showSysMessage(fmt::format("{}개의 영혼의 파편이\n부족합니다.", missing));
+    }
+    if (!player::fits(keys::cho_dungeon4_stone, 1)) {
+        core::play_alert_sound();
+        return showSysMessage(player::full_count_refusal(player::name_before_amount(gems_text), "제작"));
     }
     core::play_button_sound();
     keys::cho_dungeon4_piece.add(-price);

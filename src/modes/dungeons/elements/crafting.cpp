@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <limits>
-
 #include "base/text.h"
 #include "core/request.h"
 #include "engine/random.h"
@@ -88,15 +86,18 @@ void make_log(const Element& element, int stoneCnt, int result) {
         .send();
 }
 
-bool trade(const Element& element, Exchange exchange) {
+player::Deal trade(const Element& element, Exchange exchange) {
     std::pair given{element.stones(), exchange.stones()};
     std::pair gained{element.pieces(), exchange.pieces};
     if (!exchange.buys_pieces) std::swap(given, gained);
-    if (given.first.get() < given.second) return false;
-    if (gained.first.get() > std::numeric_limits<int>::max() - gained.second) return false;
+    if (given.first.get() < given.second) return {};
+    if (!player::fits(gained.first, gained.second)) {
+        const auto name = fmt::format("{}의 {}", element.name, exchange.buys_pieces ? "조각" : "제련석");
+        return {false, player::full_count_refusal(name, "교환")};
+    }
     given.first.add(-given.second);
     gained.first.add(gained.second);
-    return true;
+    return {true, {}};
 }
 
 }  // namespace elements

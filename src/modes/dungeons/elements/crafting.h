@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modes/dungeons/elements/entry.h"
+#include "player/room.h"
 
 // What stones and pieces are spent on: spirits, dragon gear, and each other.
 namespace elements {
@@ -64,7 +65,7 @@ struct Exchange {
 inline constexpr std::array<Exchange, 6> exchanges = {
     {{1, true}, {10, true}, {100, true}, {1, false}, {10, false}, {100, false}}};
 
-// False, with nothing changed, if the player lacks the one or has no room for the other.
-bool trade(const Element& element, Exchange exchange);
+// Refused, with nothing changed, if the player lacks the one or has no room for all of the other.
+player::Deal trade(const Element& element, Exchange exchange);
 
 }  // namespace elements

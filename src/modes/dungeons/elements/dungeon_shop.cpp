@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "base/text.h"
+#include "core/refusal_notice.h"
 #include "core/small_objects.h"
 #include "core/sound_manager.h"
 #include "modes/dungeons/elements/crafting.h"
@@ -33,7 +34,7 @@ void dungeon_shop::wire_exchanges(const Element& element) {
         card.set("goods", fmt::format("{}의 {}", element.name, exchange.buys_pieces ? pieces : stones));
         const engine::Widget buy = card.child(fmt::format("bt_buy_dun{}({})", element.number, idx));
         buy.set_text(exchange.buys_pieces ? stones : pieces);
-        on_click(buy, [=] { trade(element, exchange) ? core::play_button_sound() : core::play_alert_sound(); });
+        on_click(buy, [=] { core::answer(trade(element, exchange)); });
     }
 }
 

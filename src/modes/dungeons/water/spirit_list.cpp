@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "core/sound_manager.h"
+#include "core/refusal_notice.h"
 #include "modes/dungeons/water/spirits.h"
 #include "player/keys.h"
 
@@ -13,7 +13,7 @@ constexpr engine::Color can_merge = engine::rgb(0x16e8fb);
 constexpr engine::Color cannot_merge = engine::rgb(0xa9fdff);
 
 void mergeBt(int grade) {
-    merge_spirits(grade) ? core::play_button_sound() : core::play_alert_sound();
+    core::answer(merge_spirits(grade));
 }
 
 }  // namespace

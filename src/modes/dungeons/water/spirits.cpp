@@ -26,9 +26,11 @@ void calcMydun3Effect() {
     keys::dungeon3_effect_step.set(best);
 }
 
-bool merge_spirits(int grade) {
+player::Deal merge_spirits(int grade) {
     const int made = spirit_count(grade) / spirits_per_merge;
-    if (made < 1) return false;
+    if (made < 1) return {};
+    if (!player::fits(keys::dungeon3_effect(grade + 1), made))
+        return {false, player::full_count_refusal(spirit_name(grade + 1), "합성")};
     keys::dungeon3_effect(grade).add(-made * spirits_per_merge);
     add_spirits(grade + 1, made);
     if (grade + 1 >= announced_grade) {
@@ -36,7 +38,7 @@ bool merge_spirits(int grade) {
                                    spirit_name(grade + 1), made),
                        core::Blanks::plus);
     }
-    return true;
+    return {true, {}};
 }
 
 std::string spirit_name(int grade) {

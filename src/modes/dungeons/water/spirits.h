@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/controller.h"
+#include "player/room.h"
 
 // The water spirits that the player owns. The best one raises the hero's damage.
 namespace water {
@@ -18,8 +19,9 @@ int spirit_count(int grade);
 void add_spirits(int grade, int count);
 // Stores the highest grade that is owned as the best one.
 void calcMydun3Effect();
-// Turns every five of a grade into one of the next. False if there are fewer than five.
-bool merge_spirits(int grade);
+// Turns every five of a grade into one of the next. Refused if there are fewer than five, or no room for all that
+// they make.
+player::Deal merge_spirits(int grade);
 
 // "물의 정령 3등급" and "최종 공격력 +15%".
 std::string spirit_name(int grade);

@@ -49,15 +49,16 @@ TEST_F(ElementRules, EachGateRefusesJustBelowItsMarkAndTheLevelComesAfterThem) {
 
 TEST_F(ElementRules, AnExchangeNeedsItsWholePriceAndRoomForItsGoods) {
     earth.stones().set(999);
-    EXPECT_FALSE(trade(earth, {10, true}));
-    EXPECT_TRUE(trade(earth, {1, true}));
+    EXPECT_FALSE(trade(earth, {10, true}).done);
+    EXPECT_EQ(trade(earth, {10, true}).refusal, "");
+    EXPECT_TRUE(trade(earth, {1, true}).done);
     EXPECT_EQ(earth.stones().get(), 899);
 
     earth.stones().set(most - 99);
-    EXPECT_FALSE(trade(earth, {1, false}));
+    EXPECT_EQ(trade(earth, {1, false}).refusal, "땅의 제련석 보유 한도를 초과하여\n교환할 수 없습니다.");
     EXPECT_EQ(earth.pieces().get(), 1);
     earth.stones().add(-1);
-    EXPECT_TRUE(trade(earth, {1, false}));
+    EXPECT_TRUE(trade(earth, {1, false}).done);
     EXPECT_EQ(earth.stones().get(), most);
 }
 
