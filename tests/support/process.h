@@ -29,3 +29,17 @@ public:
         return readLine().trimmed().toStdString();
     }
 };
+
+// quorvel-server serving that folder on a free loopback port, as an operator would run it.
+class ServerProcess : public Process {
+public:
+    explicit ServerProcess(const std::string& folder)
+        : Process(::program("quorvel-server"), {"--data", QString::fromStdString(folder), "--port", "0"}) {
+        const std::string line = next_line();
+        const auto address = line.find("http://");
+        if (address == std::string::npos) throw std::runtime_error("quorvel-server said: " + line);
+        url = line.substr(address);
+    }
+
+    std::string url;  // http://127.0.0.1:PORT
+};
