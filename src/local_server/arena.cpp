@@ -59,8 +59,7 @@ struct Standing {
 
 // A player who is new to the arena enters it with no points.
 Standing standing_of(State& state, const std::string& id) {
-    if (without_markers(id).empty()) throw Refusal("the id is empty");
-    state.db.run("INSERT OR IGNORE INTO arena_players (id) VALUES (?)", {id});
+    state.db.run("INSERT OR IGNORE INTO arena_players (id) VALUES (?)", {shown_name(id)});
     return Standing(state.db.run(std::string(standings) + "WHERE id = ?", {id}).at(0));
 }
 

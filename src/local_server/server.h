@@ -6,11 +6,9 @@
 
 #include "local_server/feature.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace local_server {
+
+class HttpServer;
 
 // The stand-in for the game server: all registered features over one SQLite file, server.db in the folder.
 class Server {
@@ -37,7 +35,7 @@ private:
     std::function<base::DateTime()> clock_;
     std::mutex mutex_;
     base::Database database_;
-    std::unique_ptr<httplib::Server> http_;
+    std::unique_ptr<HttpServer> http_;
     std::thread thread_;
 };
 
