@@ -25,6 +25,9 @@ using Clock = std::chrono::steady_clock;
 constexpr auto request_deadline = std::chrono::seconds(1);
 // And the answer must have gone within this time of its first byte.
 constexpr auto answer_deadline = std::chrono::seconds(1);
+// A command, or the server's start, tries again and again for this long while players' writes hold the file. Each of
+// those waits for the file as long as any other connection does, the time of one try.
+constexpr std::chrono::seconds operator_patience(15);
 // Connections that the kernel holds before the server accepts them; many games may come at once.
 constexpr int waiting_connections = SOMAXCONN;
 
@@ -166,14 +169,16 @@ std::string serve(const Endpoint& endpoint, State& state, const Query& query) {
 Server::Server(const std::string& folder, std::function<base::DateTime()> clock) try
     : clock_(std::move(clock)), database_(state_file(folder)) {
     database_.script("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-    with_state([](State& state) {
-        state.db.script("CREATE TABLE IF NOT EXISTS options (name TEXT PRIMARY KEY, value TEXT NOT NULL)");
-        for (const Feature& feature : features()) state.db.script(feature.schema);
-        for (const Feature& feature : features()) {
-            if (feature.seed) feature.seed(state);
-        }
-        return "";
-    });
+    with_state(
+        [](State& state) {
+            state.db.script("CREATE TABLE IF NOT EXISTS options (name TEXT PRIMARY KEY, value TEXT NOT NULL)");
+            for (const Feature& feature : features()) state.db.script(feature.schema);
+            for (const Feature& feature : features()) {
+                if (feature.seed) feature.seed(state);
+            }
+            return "";
+        },
+        Wait::retrying);
 } catch (const base::DatabaseError& error) {
     throw base::DatabaseError(fmt::format("cannot use {}/server.db: {}", folder, error.what()), error.damaged());
 }
@@ -192,7 +197,7 @@ Server::Answer Server::answer(std::string_view target) {
             const auto endpoint = std::ranges::find(feature.endpoints, path, &Endpoint::path);
             if (endpoint == feature.endpoints.end()) continue;
             const Query query(target.substr(std::min(mark + 1, target.size())));
-            return {200, with_state([&](State& state) { return serve(*endpoint, state, query); })};
+            return {200, with_state([&](State& state) { return serve(*endpoint, state, query); }, Wait::once)};
         }
         return {404, "no such endpoint"};
     } catch (const Refusal& refusal) {
@@ -210,7 +215,7 @@ std::string Server::command(const std::vector<std::string>& words) {
         if (!takes(*command, arguments.size())) {
             throw Refusal(fmt::format("usage: {} {}", command->name, command->arguments));
         }
-        return with_state([&](State& state) { return command->run(state, arguments); });
+        return with_state([&](State& state) { return command->run(state, arguments); }, Wait::retrying);
     }
     throw Refusal("unknown command " + words.at(0));
 }
@@ -245,12 +250,25 @@ int Server::listen(const std::string& host, int port) {
     return bound;
 }
 
-std::string Server::with_state(const std::function<std::string(State&)>& work) {
-    const std::scoped_lock lock(mutex_);
-    State state(database_, clock_());
-    std::string result;
-    database_.transaction([&] { result = work(state); });
-    return result;
+std::string Server::with_state(const std::function<std::string(State&)>& work, Wait wait) {
+    const auto give_up = Clock::now() + operator_patience;
+    for (;;) {
+        try {
+            const std::scoped_lock lock(mutex_);
+            State state(database_, clock_());
+            std::string result;
+            database_.transaction([&] { result = work(state); });
+            return result;
+        } catch (const base::DatabaseError& error) {
+            if (wait == Wait::once || !error.busy()) throw;
+            if (Clock::now() >= give_up) {
+                throw base::DatabaseError(fmt::format("other writes held it for over {} s, and nothing was changed",
+                                                      operator_patience.count()),
+                                          false, true);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
 }
 
 }  // namespace local_server

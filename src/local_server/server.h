@@ -30,7 +30,9 @@ public:
     int listen(const std::string& host, int port);
 
 private:
-    std::string with_state(const std::function<std::string(State&)>& work);
+    // A player's request waits for the file once, and fails when it stays busy; an operator's work tries again.
+    enum class Wait { once, retrying };
+    std::string with_state(const std::function<std::string(State&)>& work, Wait wait);
 
     std::function<base::DateTime()> clock_;
     std::mutex mutex_;

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <thread>
 
+#include "base/database.h"
+#include "local_server/server.h"
 #include "support/process.h"
 #include "support/scene_test.h"
 
@@ -86,6 +88,33 @@ TEST_F(Http, ClientsThatDripTheirRequestsHoldUpNobody) {
     }
     dripping.join();
     EXPECT_GE(drops, 24) << "each was dropped for missing its deadline";
+}
+
+// A player's write may hold the file for as long as it waits for it itself, longer than one wait for the file.
+TEST(ServerCommand, WaitsForTheWritesOfPlayersAndThenDoesItsWork) {
+    TemporaryFolder folder;
+    const auto while_written = [&folder](const std::function<void()>& command) {
+        base::Database writer(folder.path() + "/server.db");
+        writer.run("BEGIN IMMEDIATE");
+        std::thread finishing([&writer] {
+            std::this_thread::sleep_for(2200ms);
+            writer.run("COMMIT");
+        });
+        const auto started = Clock::now();
+        EXPECT_NO_THROW(command());
+        EXPECT_GT(Clock::now() - started, 2s);
+        finishing.join();
+    };
+    // As the operator runs it: the server opens the file, then works on it.
+    local_server::Server(folder.path()).command({"version", "7"});
+    while_written([&folder] {
+        Process command(program("quorvel-server"), {"--data", QString::fromStdString(folder.path()), "version", "8"});
+        EXPECT_EQ(command.next_line(), "8");
+        command.waitForFinished();
+        EXPECT_EQ(command.exitCode(), 0) << command.readAllStandardError().toStdString();
+    });
+    local_server::Server server(folder.path());
+    while_written([&server] { EXPECT_EQ(server.command({"version", "9"}), "9"); });
 }
 
 // The kernel turns away whoever finds the queue of connections that wait to be accepted full.
