@@ -9,9 +9,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "base/text.h"
 
@@ -65,7 +67,10 @@ public:
     ssize_t read(char* into, size_t size) override {
         if (next_ == end_) {
             if (!ready(POLLIN, read_deadline_)) return -1;
-            const ssize_t got = recv(socket_, buffer_.data(), buffer_.size(), 0);
+            ssize_t got = 0;
+            do {
+                got = recv(socket_, buffer_.data(), buffer_.size(), 0);
+            } while (got < 0 && errno == EINTR);
             if (got <= 0) return got;
             next_ = 0;
             end_ = static_cast<std::size_t>(got);
