@@ -89,7 +89,7 @@ void Database::set_checkpoint_on_close(bool checkpoint) {
 void Database::check(int result) const {
     if (result == SQLITE_OK) return;
     const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-    throw DatabaseError(sqlite3_errmsg(handle_), damaged);
+    throw DatabaseError(sqlite3_errmsg(handle_), damaged, (result & 0xff) == SQLITE_BUSY);
 }
 
 }  // namespace base

@@ -15,12 +15,16 @@ namespace base {
 
 class DatabaseError : public std::runtime_error {
 public:
-    DatabaseError(const std::string& message, bool damaged) : std::runtime_error(message), damaged_(damaged) {}
+    DatabaseError(const std::string& message, bool damaged, bool busy = false)
+        : std::runtime_error(message), damaged_(damaged), busy_(busy) {}
     // True when the file's content is at fault, rather than the disk or the permissions.
     bool damaged() const { return damaged_; }
+    // True when another connection held the file for longer than the wait allows. Trying again may succeed.
+    bool busy() const { return busy_; }
 
 private:
     bool damaged_;
+    bool busy_;
 };
 
 // One SQLite file. Values reach a statement only as bound parameters; every failure throws DatabaseError.

@@ -57,8 +57,7 @@ Answer own_row(Board board, std::string_view pattern = comma_lines.row) {
 Answer report(Board board, const std::string& score, const std::string& signed_by, decltype(set_score)* keep) {
     return [=](State& state, const Query& query) {
         query.check_key(signed_by);
-        if (without_markers(query.id()).empty()) throw Refusal("the id is empty");
-        keep(state, board, query.id(), query.number(score));
+        keep(state, board, shown_name(query.id()), query.number(score));
         return "ok";
     };
 }
@@ -126,6 +125,11 @@ std::int64_t rank_of(State& state, Board board, const std::string& id) {
                    "SELECT COUNT(*) FROM board_scores WHERE board = ?1 AND (score > ?3 OR score = ?3 AND "
                    "IFNULL(rowid < (SELECT rowid FROM board_scores WHERE board = ?1 AND id = ?2), 1))",
                    {number_of(board), id, score_of(state, board, id)});
+}
+
+const std::string& shown_name(const std::string& id) {
+    if (without_markers(id).empty()) throw Refusal("the id is empty");
+    return id;
 }
 
 std::string without_markers(std::string text) {

@@ -20,5 +20,7 @@ std::int64_t rank_of(State& state, Board board, const std::string& id);
 
 // A player's text without the line breaks and markers that divide a reply into rows and fields.
 std::string without_markers(std::string text);
+// Refuses a name that would be shown as nothing, and returns it.
+const std::string& shown_name(const std::string& id);
 
 }  // namespace local_server

@@ -14,6 +14,7 @@ constexpr int longest_message = 200;
 constexpr int flagged = 2;
 
 void append(State& state, const std::string& id, const std::string& message, bool system) {
+    shown_name(id);
     if (base::character_count(message) > longest_message) throw Refusal("the message is too long");
     // The rank is the board's, whatever the sender claims.
     state.db.run("INSERT INTO chat_lines (name, message, system, rank) VALUES (?, ?, ?, ?)",

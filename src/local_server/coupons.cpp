@@ -26,6 +26,15 @@ bool spend(State& state, int window, const std::string& code, const std::string&
     return state.db.changes() > 0;
 }
 
+// False if anyone had spent it already. Several games may have looked the code up before the first spent it.
+bool spend_once(State& state, int window, const std::string& code, const std::string& id) {
+    state.db.run(
+        "INSERT INTO coupon_uses SELECT ?1, ?2, ?3, ?4 "
+        "WHERE NOT EXISTS (SELECT 1 FROM coupon_uses WHERE kind = ?1 AND code = ?2)",
+        {window, code, id, state.now().format()});
+    return state.db.changes() > 0;
+}
+
 std::string period_of(State& state, int window) {
     return state.option("coupon_period" + std::to_string(window), "상시 진행");
 }
@@ -43,12 +52,11 @@ Endpoint look_up(const char* path, int window) {
 }
 
 Endpoint use(const char* path, int window) {
-    return {path, [window](State& state, const Query& query) {
+    return {path, [window](State& state, const Query& query) -> std::string {
                 const auto coupon = find_coupon(state, window, query.text("couponID"));
                 if (!coupon || (window == personal && coupon->front() != query.text("userID")))
                     throw Refusal("not this player's coupon");
-                spend(state, window, query.text("couponID"), query.text("userID"));
-                return "ok";
+                return spend_once(state, window, query.text("couponID"), query.text("userID")) ? "ok" : "used";
             }};
 }
 
@@ -60,8 +68,7 @@ Endpoint event(const char* path, int window) {
                 if (!coupon) return "c";
                 if (state.db.number("SELECT count(*) FROM coupon_uses WHERE kind = ? AND id = ?", {window, id}) > 0)
                     return "d";
-                if (is_spent(state, window, code)) return "a";
-                spend(state, window, code, id);
+                if (!spend_once(state, window, code, id)) return "a";
                 return coupon->at(2);
             }};
 }

@@ -19,6 +19,12 @@ void print_help(const QCommandLineParser& options) {
     }
 }
 
+// An IPv6 address is bracketed, or its colons would run into the port's.
+std::string link(const std::string& host, int port) {
+    const bool bracketed = host.find(':') != std::string::npos;
+    return fmt::format("http://{}{}{}:{}", bracketed ? "[" : "", host, bracketed ? "]" : "", port);
+}
+
 void serve(local_server::Server& server, const std::string& host, const std::string& port_text) {
     const auto port = base::parse<int>(port_text);
     if (!port || *port < 0 || *port > 65535) throw std::runtime_error("--port must be a number from 0 to 65535");
@@ -28,7 +34,7 @@ void serve(local_server::Server& server, const std::string& host, const std::str
     sigaddset(&endings, SIGINT);
     sigaddset(&endings, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
-    fmt::print("listening on http://{}:{}\n", host, server.listen(host, *port));
+    fmt::print("listening on {}\n", link(host, server.listen(host, *port)));
     std::fflush(stdout);
     int received = 0;
     sigwait(&endings, &received);

@@ -6,11 +6,9 @@
 
 #include "local_server/feature.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace local_server {
+
+class HttpServer;
 
 // The stand-in for the game server: all registered features over one SQLite file, server.db in the folder.
 class Server {
@@ -32,12 +30,14 @@ public:
     int listen(const std::string& host, int port);
 
 private:
-    std::string with_state(const std::function<std::string(State&)>& work);
+    // A player's request waits for the file once, and fails when it stays busy; an operator's work tries again.
+    enum class Wait { once, retrying };
+    std::string with_state(const std::function<std::string(State&)>& work, Wait wait);
 
     std::function<base::DateTime()> clock_;
     std::mutex mutex_;
     base::Database database_;
-    std::unique_ptr<httplib::Server> http_;
+    std::unique_ptr<HttpServer> http_;
     std::thread thread_;
 };
 

@@ -15,6 +15,8 @@ namespace options {
 namespace {
 
 constexpr std::string_view unknown_code = "등록되지 않은 쿠폰입니다!";
+// What a look-up or a use of windows 1 and 4 answers for a code that was spent already.
+constexpr std::string_view spent_reply = "used";
 constexpr std::string_view spent_code = "이미 사용한 쿠폰입니다!";
 constexpr std::string_view bad_amount = "쿠폰을 사용할 수 없습니다.";
 // A reply in no form that a window knows: an error page, say. Nothing is granted, and the code is not spent.
@@ -113,28 +115,32 @@ engine::Routine CouponWindow::coupon_Click() {
     const auto reply = co_await request.send();
     if (!reply) co_return refuse(core::no_network_text);
     switch (kind_.style) {
-        case Style::record: co_return answer_record(code, *reply);
+        case Style::record: co_await answer_record(code, *reply); co_return;
         case Style::event: co_return answer_event(*reply);
         case Style::vip: co_return answer_vip(*reply);
     }
 }
 
-void CouponWindow::answer_record(const std::string& code, const std::string& reply) {
-    if (reply == "false") return refuse(unknown_code);
-    if (reply == "used") return refuse(spent_code);
+engine::Routine CouponWindow::answer_record(std::string code, std::string reply) {
+    if (reply == spent_reply) co_return refuse(spent_code);
+    if (reply == "false") co_return refuse(unknown_code);
     enum { userID, message, contents, amount, field_count };
     const auto fields = base::split_dropping_empty(reply);
-    if (fields.size() < field_count) return refuse(unreadable_reply);
+    if (fields.size() < field_count) co_return refuse(unreadable_reply);
 
     // The first window's codes are public.
     const bool personal = number_ != 1;
     const std::string id = keys::gameID.get();
-    if (personal && fields[userID] != id) return refuse(id + " 님의 쿠폰이 아닙니다.");
+    if (personal && fields[userID] != id) co_return refuse(id + " 님의 쿠폰이 아닙니다.");
     const auto grant = (personal ? personal_gift : numbered_gift)(fields[contents], fields[amount]);
-    if (!grant) return refuse(bad_amount);
+    if (!grant) co_return refuse(bad_amount);
 
-    // The gift does not wait for this reply: leaving the scene meanwhile would spend the code for nothing.
-    core::Request(kind_.use_endpoint).add_text("couponID", code).add("userID", id).send();
+    // Another game may have spent the code since it was looked up. Only a plain answer of that withholds the gift:
+    // a use that fails or is never answered still grants, so that a bad network costs the player nothing.
+    core::Request use(kind_.use_endpoint);
+    use.add_text("couponID", code).add("userID", id);
+    const auto used = co_await use.send();
+    if (used == spent_reply) co_return refuse(spent_code);
     accept(shop::with_limit_notes(fields[message], (*grant)()));
 }
 

@@ -20,7 +20,7 @@ private:
     void open();
     void refuse_to_open(std::string_view reason);
     engine::Routine coupon_Click();
-    void answer_record(const std::string& code, const std::string& reply);
+    engine::Routine answer_record(std::string code, std::string reply);
     void answer_event(const std::string& reply);
     void answer_vip(const std::string& reply);
     void accept(std::string_view message);

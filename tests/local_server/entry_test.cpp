@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "engine/http.h"
 #include "local_server/server.h"
 #include "support/scene_test.h"
@@ -38,6 +39,22 @@ TEST_F(LocalServer, SqlIsPlainTextAndNonsenseIsRefused) {
         }
     }
     EXPECT_EQ(server.answer("/allow_login.php?id=%FF").status, 400);
+}
+
+// A name that would show as nothing on a board, in the arena or in the chat.
+TEST_F(LocalServer, AnEmptyNameIsRefusedWhereverItWouldBeShown) {
+    const std::string chat_line = "&diamond=5&message=hi&rank=1&chatting_black=0&Key=";
+    const std::string newest = server.answer("/chatting_refreshChk.php").body;
+    for (const std::string id : {"", "%5Bcomma**%5D"}) {
+        const std::string key = engine::md5_hex(base::unescape(id) + "5");
+        for (const std::string& request : {"/insert_chatting2.php?id=" + id + chat_line + key,
+                                           "/insert_system_chatting.php?id=" + id + chat_line + key,
+                                           "/insert_myRank.php?id=" + id + "&mode1_stage=5&diamond=5&Key=" + key,
+                                           "/quorvel_pvp_my_rank_select2.php?id=" + id}) {
+            EXPECT_EQ(server.answer(request).status, 400) << request;
+        }
+    }
+    EXPECT_EQ(server.answer("/chatting_refreshChk.php").body, newest);
 }
 
 TEST_F(LocalServer, TheOperatorSetsTheClockThatClosesTheArena) {

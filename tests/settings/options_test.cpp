@@ -137,7 +137,6 @@ TEST_F(Options, ACodeIsNeitherGrantedTwiceNorSpentForNothing) {
     game->type("txt_input4", "good");
     game->tap("setting_coupon_box_okBt4");
     game->tap("setting_coupon_box_okBt4");
-    EXPECT_EQ(wallet::rubies(), 5) << "in the step that sends the use request";
     game->wait(1);
     EXPECT_EQ(wallet::rubies(), 5);
 }

@@ -29,3 +29,18 @@ public:
         return readLine().trimmed().toStdString();
     }
 };
+
+// quorvel-server serving that folder on a free loopback port, as an operator would run it.
+class ServerProcess : public Process {
+public:
+    explicit ServerProcess(const std::string& folder, const QStringList& options = {})
+        : Process(::program("quorvel-server"),
+                  QStringList{"--data", QString::fromStdString(folder), "--port", "0"} + options) {
+        const std::string line = next_line();
+        const auto address = line.find("http://");
+        if (address == std::string::npos) throw std::runtime_error("quorvel-server said: " + line);
+        url = line.substr(address);
+    }
+
+    std::string url;  // http://127.0.0.1:PORT, as it printed it
+};
