@@ -61,7 +61,7 @@ void guide_quest_con::GetRward() {
                         number));
     }
     const std::string paid = quest->reward.pay(quest->success_text);
-    keys::guide_num.add(1);
+    keys::guide_num.tally();
     showMessage(fmt::format("<color=#FFAE00FF>[퀘스트{}] 완료</color>\n축하드립니다.\n{}", number, paid));
     setGuide();
 }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "base/text.h"
 #include "engine/big_int.h"
@@ -73,7 +74,10 @@ std::string goal_with_progress(const Quest& quest) {
 
 void exchgMoney() {
     const std::int64_t bars = std::clamp<std::int64_t>(wallet::money() / wallet::bar_value, 0, 2);
-    if (wallet::spend_money(bars * wallet::bar_value)) wallet::add_bars(bars);
+    const std::int64_t room = std::int64_t{std::numeric_limits<int>::max()} - wallet::bars();
+    const std::int64_t fitting = std::min(bars, room);
+    // Only into bars that fit.
+    if (wallet::spend_money(fitting * wallet::bar_value)) static_cast<void>(wallet::add_bars(fitting));
 }
 
 }  // namespace quests

@@ -26,6 +26,11 @@ enum class Style {
     vip,     // one request spends the code and tells the gift
 };
 
+// The server's message names the full amounts, so a gift that a limit cut short tells what it added instead.
+std::string told(const std::string& message, const shop::Shortfalls& cut) {
+    return cut.empty() ? message : shop::what_fitted(cut);
+}
+
 }  // namespace
 
 struct CouponWindow::Kind {
@@ -135,7 +140,7 @@ void CouponWindow::answer_record(const std::string& code, const std::string& rep
 
     // The gift does not wait for this reply: leaving the scene meanwhile would spend the code for nothing.
     core::Request(kind_.use_endpoint).add_text("couponID", code).add("userID", id).send();
-    accept(shop::with_limit_notes(fields[message], (*grant)()));
+    accept(told(fields[message], (*grant)()));
 }
 
 void CouponWindow::answer_event(const std::string& reply) {
@@ -155,7 +160,7 @@ void CouponWindow::answer_vip(const std::string& reply) {
     if (fields.size() < field_count) return refuse(unreadable_reply);
     const auto grant = vip_gift(fields[contents], fields[amount]);
     if (!grant) return refuse(bad_amount);
-    accept(shop::with_limit_notes(fields[message], (*grant)()));
+    accept(told(fields[message], (*grant)()));
 }
 
 void CouponWindow::accept(std::string_view message) {

@@ -130,7 +130,7 @@ struct Shortfall {
 using Shortfalls = std::vector<Shortfall>;
 
 // Returns the goods that did not fit whole, in the order of the list.
-Shortfalls grant(const Goods& goods);
+[[nodiscard]] Shortfalls grant(const Goods& goods);
 
 // Adds dragon levels to the sum of all eight and deals that sum out again from the first dragon. Dragons that it does
 // not reach keep their levels, and levels beyond the last cap are dropped.

@@ -19,6 +19,9 @@ std::vector<GoodsLine> describe(const Goods& goods);
 std::string summary(const Goods& goods, const std::string& title = {});
 // The goods' message, with a line below it for each good that a limit cut short.
 std::string with_limit_notes(std::string message, const Shortfalls& cut);
+// In place of a message that names the full amounts: a line for each good that a limit cut short, naming what of it
+// was added, and the notes. A good that added nothing has its note alone.
+std::string what_fitted(const Shortfalls& cut);
 // Of the first line.
 std::string picture_of(const Goods& goods);
 

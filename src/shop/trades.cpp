@@ -69,7 +69,8 @@ Trades trades::mileage() {
 
 bool carry_out(const Trade& trade) {
     if ((trade.once && trade.once->exists()) || !pay(trade.currency, trade.price)) return false;
-    grant(trade.goods);
+    // A trade is refused before it is paid unless its goods fit.
+    static_cast<void>(grant(trade.goods));
     return true;
 }
 

@@ -260,7 +260,7 @@ TEST_F(Guide, EveryClaimCastsAtMostTwoBarsAndDiamondsNeverWrap) {
     EXPECT_EQ(wallet::bars(), 2);
 
     keys::getAteend.set(1);
-    wallet::add_diamonds(INT32_MAX - 1);
+    static_cast<void>(wallet::add_diamonds(INT32_MAX - 1));
     claim();
     EXPECT_EQ(wallet::bars(), 3);
     EXPECT_EQ(wallet::diamonds(), INT32_MAX);

@@ -102,9 +102,7 @@ std::string WeeklyReward::pay() const {
     const player::Granted gems = wallet::add_diamonds(diamonds);
     const player::Granted red = rubies > 0 ? wallet::add_rubies(rubies) : player::Granted{};
     // Not add_relic_set: these relics never mark their grade as full.
-    if (relic_sets > 0) {
-        for (const engine::Key<int>& count : player::relic_keys(relic_grade)) count.add(relic_sets);
-    }
+    if (relic_sets > 0) player::add_relics_past_cap(relic_grade, relic_sets);
     WeeklyReward paid = *this;
     paid.diamonds = static_cast<int>(gems.added);
     paid.rubies = static_cast<int>(red.added);

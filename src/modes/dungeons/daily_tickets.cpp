@@ -62,7 +62,7 @@ engine::Routine getTicket(engine::Controller&, DailyTickets offer, TicketDesk de
     desk.button.hide();
     const player::Granted paid = player::add(offer.tickets, offer.amount);
     tell(desk, paid.cut_short()
-                   ? player::with_limit_note(fmt::format("{} {}장 수령완료.", offer.name, paid.added), offer.name, paid)
+                   ? player::told(fmt::format("{} {}장 수령완료.", offer.name, paid.added), offer.name, paid)
                    : offer.granted_text);
 }
 

@@ -50,8 +50,8 @@ Refusal forge_refusal(const Forge& forge) {
 }
 
 std::string attempt(const Forge& forge) {
-    forge.element.pieces().add(-forge.pieces);
-    forge.element.stones().add(-forge.stones);
+    forge.element.pieces().take(forge.pieces);
+    forge.element.stones().take(forge.stones);
     const int step = std::max(0, forge.step().get()) + 1;
     const Forge::Chance chance = forge.chances.at(step - 1);
     const bool won = engine::random_int(1, chance.out_of + 1) <= chance.wins;
@@ -94,8 +94,8 @@ bool trade(const Element& element, Exchange exchange) {
     if (!exchange.buys_pieces) std::swap(given, gained);
     if (given.first.get() < given.second) return false;
     if (gained.first.get() > std::numeric_limits<int>::max() - gained.second) return false;
-    given.first.add(-given.second);
-    gained.first.add(gained.second);
+    given.first.take(given.second);
+    static_cast<void>(gained.first.add(gained.second));  // it fits: see above
     return true;
 }
 

@@ -60,8 +60,8 @@ Refusal boss_refusal(const Element& element, Asker asker) {
 }
 
 void pay_for_run(const Element& element, bool with_boss_stones) {
-    element.tickets().add(-1);
-    if (with_boss_stones) element.stones().add(-boss_stones);
+    element.tickets().take(1);
+    if (with_boss_stones) element.stones().take(boss_stones);
 }
 
 }  // namespace elements

@@ -202,7 +202,7 @@ void MeteorRun::next_level() {
     if (!kind_.boss) {
         element().stage().set(row_.stage + 1);
     } else if (element().is_fire()) {
-        element().stage().add(1);
+        element().stage().tally();
     }
     setStart();
 }

@@ -39,11 +39,16 @@ TEST_F(GoldRules, BarsDecideTheRecordAndPayingNeverWraps) {
     EXPECT_EQ(best_run(), (Haul{1, 5}));
 
     wallet::set_money(2 * bar_value + 5);
-    pay({1, 10});
+    EXPECT_EQ(pay({1, 10}).added, 1);
     EXPECT_EQ(wallet::money(), 15);
     EXPECT_EQ(wallet::bars(), 3);
-    pay({largest_int, 0});
+    static_cast<void>(pay({largest_int, 0}));
     EXPECT_EQ(wallet::bars(), largest_int);
+    // At the bars' limit the wallet's own gold stays gold, and the haul's bars are told as cut.
+    wallet::set_money(2 * bar_value + 5);
+    const player::Granted bars = pay({3, 0});
+    EXPECT_EQ(bars.added, 0);
+    EXPECT_EQ(wallet::money(), 2 * bar_value + 5);
 }
 
 class GoldDungeon : public BeginnerTest {
