@@ -6,6 +6,7 @@
 #include "core/scenes.h"
 #include "local_server/server.h"
 #include "modes/gold_target/fever.h"
+#include "player/job.h"
 #include "player/keys.h"
 #include "player/relics.h"
 #include "services/platform.h"
@@ -55,6 +56,34 @@ public:
         tap({"dungeon1_bt_click(12)", "bt_dun1_sub1", "bt_get_ticket"});
         return game->text("txt_quesbox_ticket");
     }
+    std::string claim_water_tickets() {
+        keys::dungeon3_package.set(1);
+        tap({"open_dunMenu", "bt_gameMode5_1", "openWindow_dun3", "bt_get_ticket2"});
+        game->wait(0.1);
+        return game->text("txt_quesbox_ticket2");
+    }
+    std::string claim_mission_keys() {
+        keys::mission_cnt_now(3).set(10);
+        game->load(core::scenes::play);
+        tap({"bt_game2", "mission_get_reward_bt[2]"});
+        return game->text("alertMessage_message2");
+    }
+    std::string use_soul_gem_at_the_top() {
+        keys::quorvel_step.set(player::top_job_step);
+        keys::cho_dungeon4_stone.set(1);
+        game->load(core::scenes::beginner_dungeon_menu);
+        tap({"bt_dun(2)", "bt_dun2(5)", "bt_dun2(8)", "bt_dun2(12)"});
+        return game->text("txt_dun4_alert");
+    }
+    std::string redeem_vip_coupon() {
+        game->server().command({"coupon", "5", "vip", "dia", "5000", "궁수", "보석 5000개 지급!"});
+        game->server().command({"vip", "궁수"});
+        game->load(core::scenes::play);
+        tap({"bt_game5", "useCoupon", "coupon_bt5"});
+        game->type("txt_input5", "vip");
+        tap({"setting_coupon_box_okBt5"});
+        return game->text("txt_alert_message5");
+    }
     std::string stop_after_a_win() {
         keys::event2_ticket_cnt.set(1);
         tap({"eventOpenBt", "event2Bt", "event2playBt"});
@@ -99,6 +128,10 @@ public:
         game->load(core::scenes::play);
         tap({"bt_game7", "window1Bt3", "window_tab3_1_bt2", "alertMessage_okBt2"});
         return game->text("alertMessage_message");
+    }
+    std::string watch_video_on(const std::string& date, const std::string& row) {
+        game->date(date);
+        return watch_video(row);
     }
     std::string watch_video(const std::string& row) {
         tap({"videoBtCon(1)", "bt_video_rwd" + row + "/openWin1", "bt_Ok"});
@@ -148,10 +181,25 @@ TEST_F(GrantsAtTheLimit, EachMessageNamesWhatWasAdded) {
          std::string("<color=#00FF41FF>루비</color> 2,999개 획득\n(루비 ") + some},
         {"daily tickets cut short", keys::dungeon_ticket(1), INT_MAX - 3, &Fixture::claim_fire_tickets,
          std::string("불의던전 티켓 3장 수령완료.\n(불의던전 티켓 ") + some},
+        {"package's daily tickets cut short", keys::dungeon_ticket(3), INT_MAX - 4, &Fixture::claim_water_tickets,
+         std::string("물의던전 티켓 4장 수령완료\n(물의던전 패키지 구매효과 적용)\n(물의던전 티켓 ") + some},
+        {"mission's keys cut short", keys::pvp_key, INT_MAX - 47, &Fixture::claim_mission_keys,
+         std::string("PVP 열쇠 47개를 받았습니다.\n(PVP 열쇠 ") + some},
+        {"soul gem at the top, tickets at the limit", keys::quorvel_incre_ticket, INT_MAX,
+         &Fixture::use_soul_gem_at_the_top, std::string("축하드립니다!\n(벨코르 승급권 ") + none},
+        {"VIP coupon cut short", keys::diamond, INT_MAX - 7, &Fixture::redeem_vip_coupon,
+         std::string("보석 7개 획득!\n(보석 ") + some},
         {"video gems at the limit", keys::diamond, INT_MAX, [](Fixture& f) { return f.watch_video(""); },
          std::string("(보석 ") + none},
         {"video tickets cut short", keys::lotto_cnt, INT_MAX - 1, [](Fixture& f) { return f.watch_video("2"); },
          std::string("보상이 지급되었습니다.\n(벨또복권 ") + some},
+        // It is paid once a day.
+        {"video's game tickets cut short", keys::event2_ticket_cnt, INT_MAX - 1,
+         [](Fixture& f) { return f.watch_video_on("2027-01-05 12:00:00", "2"); },
+         std::string("보상이 지급되었습니다.\n(묵찌빠 이용권 ") + some},
+        {"video's gold dungeon tickets at the limit", keys::cho_dungeon_ticket(1), INT_MAX,
+         [](Fixture& f) { return f.watch_video_on("2027-01-06 12:00:00", "2"); },
+         std::string("보상이 지급되었습니다.\n(골드던전 입장권 ") + none},
         {"streak cut short", keys::diamond, INT_MAX - 10, &Fixture::stop_after_a_win,
          std::string("1연승 보상획득.\n보석 +10개\n(보석 ") + some},
         {"quest cut short", keys::diamond, INT_MAX - 5, [](Fixture& f) { return f.finish_quest(15); },
@@ -172,6 +220,9 @@ TEST_F(GrantsAtTheLimit, EachMessageNamesWhatWasAdded) {
          [](Fixture& f) { return f.watch_in_play(false); }, std::string("보석 1개를 획득하셨습니다.\n(보석 ") + some},
         {"potion at the limit", keys::water_cnt(2), INT_MAX, [](Fixture& f) { return f.watch_in_play(true); },
          std::string("(마법의 묘약 ") + none},
+        {"second network's gems at the limit beside a potion", keys::diamond, INT_MAX,
+         [](Fixture& f) { return f.watch_in_play(true); },
+         std::string("마법의 묘약 1개를 획득하셨습니다.\n(보석 ") + none},
         {"gold dungeon ticket at the limit", keys::cho_dungeon_ticket(1), INT_MAX, &Fixture::watch_for_a_gold_ticket,
          std::string("(골드던전 입장권 ") + none},
         {"site cut short", keys::diamond, INT_MAX - 100, &Fixture::visit_the_site,

@@ -280,6 +280,13 @@ TEST_F(GoldDungeon, ThePackageBringsDailyTicketsAndAPassThatNeedsARecord) {
     EXPECT_EQ(wallet::money(), 7);
     EXPECT_EQ(wallet::bars(), 2);
     EXPECT_EQ(game->text("txt_dun1_ticket"), "골드던전 입장티켓 : 10장");
+
+    // Near the bars' limit the pass shows what it added, not the record's bars.
+    keys::gold_money.set(INT32_MAX - 1);
+    tap({"gamePass_getOkBt"});
+    EXPECT_EQ(game->text("txt_dun1_pass_gold"), "1");
+    EXPECT_EQ(game->text("txt_dun1_pass_result"),
+              "골드 던전 패스 및 보상수령이 완료되었습니다.\n(금괴 보유 한도에 도달해 일부만 받았습니다)");
 }
 
 }  // namespace
