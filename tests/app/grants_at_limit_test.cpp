@@ -34,13 +34,16 @@ public:
         tap({"event1garcharBt"});
         return game->text("event1resultTxt");
     }
-    std::string redeem_coupon() {
-        game->server().command({"coupon", "1", "gems", "dia", "100000", "궁수", "보석 10만개 지급!"});
+    // Window 1 is the operator's, 4 the player's own and 5 the VIP's.
+    std::string redeem(int window, const std::string& gift, const std::string& amount, const std::string& message) {
+        const std::string suffix = window == 1 ? "" : std::to_string(window);
+        game->server().command({"coupon", std::to_string(window), "gift" + suffix, gift, amount, "궁수", message});
+        if (window == 5) game->server().command({"vip", "궁수"});
         game->load(core::scenes::play);
-        tap({"bt_game5", "useCoupon", "coupon_bt"});
-        game->type("txt_input", "gems");
-        tap({"setting_coupon_box_okBt"});
-        return game->text("txt_alert_message");
+        tap({"bt_game5", "useCoupon", "coupon_bt" + suffix});
+        game->type("txt_input" + suffix, "gift" + suffix);
+        tap({"setting_coupon_box_okBt" + suffix});
+        return game->text("txt_alert_message" + suffix);
     }
     std::string promote() {
         keys::quorvel_step.set(140);
@@ -74,15 +77,6 @@ public:
         game->load(core::scenes::beginner_dungeon_menu);
         tap({"bt_dun(2)", "bt_dun2(5)", "bt_dun2(8)", "bt_dun2(12)"});
         return game->text("txt_dun4_alert");
-    }
-    std::string redeem_vip_coupon() {
-        game->server().command({"coupon", "5", "vip", "dia", "5000", "궁수", "보석 5000개 지급!"});
-        game->server().command({"vip", "궁수"});
-        game->load(core::scenes::play);
-        tap({"bt_game5", "useCoupon", "coupon_bt5"});
-        game->type("txt_input5", "vip");
-        tap({"setting_coupon_box_okBt5"});
-        return game->text("txt_alert_message5");
     }
     std::string stop_after_a_win() {
         keys::event2_ticket_cnt.set(1);
@@ -175,7 +169,8 @@ TEST_F(GrantsAtTheLimit, EachMessageNamesWhatWasAdded) {
          "초대박 축하드립니다. \n1%의 확률로 보석 100만개 획득!!"},
         {"video gems cut short", keys::diamond, INT_MAX - 7, [](Fixture& f) { return f.watch_video("3"); },
          std::string("무료 보석 7개를 획득하셨습니다.\n(보석 ") + some},
-        {"operator's coupon cut short", keys::diamond, INT_MAX - 99, &Fixture::redeem_coupon,
+        {"operator's coupon cut short", keys::diamond, INT_MAX - 99,
+         [](Fixture& f) { return f.redeem(1, "dia", "100000", "보석 10만개 지급!"); },
          std::string("보석 99개 획득!\n(보석 ") + some},
         {"promotion rubies cut short", keys::ruby, INT_MAX - 2'999, &Fixture::promote,
          std::string("<color=#00FF41FF>루비</color> 2,999개 획득\n(루비 ") + some},
@@ -187,8 +182,12 @@ TEST_F(GrantsAtTheLimit, EachMessageNamesWhatWasAdded) {
          std::string("PVP 열쇠 47개를 받았습니다.\n(PVP 열쇠 ") + some},
         {"soul gem at the top, tickets at the limit", keys::quorvel_incre_ticket, INT_MAX,
          &Fixture::use_soul_gem_at_the_top, std::string("축하드립니다!\n(벨코르 승급권 ") + none},
-        {"VIP coupon cut short", keys::diamond, INT_MAX - 7, &Fixture::redeem_vip_coupon,
+        {"VIP coupon cut short", keys::diamond, INT_MAX - 7,
+         [](Fixture& f) { return f.redeem(5, "dia", "5000", "보석 5000개 지급!"); },
          std::string("보석 7개 획득!\n(보석 ") + some},
+        {"player's coupon of rubies cut short", keys::ruby, INT_MAX - 7,
+         [](Fixture& f) { return f.redeem(4, "ruby", "5000", "루비 5000개 지급!"); },
+         std::string("루비 7개 획득!\n(루비 ") + some},
         {"video gems at the limit", keys::diamond, INT_MAX, [](Fixture& f) { return f.watch_video(""); },
          std::string("(보석 ") + none},
         {"video tickets cut short", keys::lotto_cnt, INT_MAX - 1, [](Fixture& f) { return f.watch_video("2"); },
