@@ -241,6 +241,9 @@ TEST_F(Guide, ShowsProgressAndRewardsAndNothingOutsideTheChain) {
     EXPECT_FALSE(game->visible("obj_rwd2"));
     open_at(25);
     EXPECT_EQ(game->text("txt_contents"), "벨코르의 탑 9층 돌파\n(0 / 9)");
+    EXPECT_THAT(claim(), HasSubstr("아직 퀘스트25를 완료하지"));
+    open_at(30);
+    EXPECT_THAT(claim(), HasSubstr("아직 퀘스트30을 완료하지"));
     open_at(163);
     EXPECT_EQ(game->text("txt_rwd1") + game->text("txt_rwd2") + game->text("txt_rwd3"), "100 금괴2000만 보석1만 루비");
     for (const int number : {0, 164, INT32_MAX, INT32_MIN}) {
