@@ -205,8 +205,7 @@ void PvpScene::pay(bool won) {
     const player::Granted diamonds = wallet::add_diamonds(spoils.diamonds);
     widget("gameRewardScore").set_text(fmt::format("{:+}점", spoils.points));
     widget("gameRewardDia")
-        .set_text(
-            player::with_limit_note(fmt::format("+{}개 ({})", diamonds.added, wallet::diamonds()), "보석", diamonds));
+        .set_text(player::told(fmt::format("+{}개 ({})", diamonds.added, wallet::diamonds()), "보석", diamonds));
 }
 
 void PvpScene::set_buttons_visible(bool visible) const {
