@@ -267,6 +267,15 @@ TEST_F(Guide, EveryClaimCastsAtMostTwoBarsAndDiamondsNeverWrap) {
     claim();
     EXPECT_EQ(wallet::bars(), 3);
     EXPECT_EQ(wallet::diamonds(), INT32_MAX);
+
+    // Gold is cast only into bars that fit.
+    open_at(30);
+    keys::getAteend.set(2);
+    keys::gold_money.set(INT32_MAX - 1);
+    wallet::set_money(3 * wallet::bar_value);
+    claim();
+    EXPECT_EQ(wallet::bars(), INT32_MAX);
+    EXPECT_EQ(wallet::money(), 2 * wallet::bar_value);
 }
 
 }  // namespace

@@ -148,6 +148,15 @@ TEST_F(GoldDungeon, CoinsAreSweptUpAndPaidOnceAtTheEnd) {
     EXPECT_EQ(wallet::money(), haul.money);
 }
 
+TEST_F(GoldDungeon, TheEndOfARunNearTheBarsLimitShowsTheBarsThatFitted) {
+    enter_run();
+    keys::total_getGold.set(3);
+    keys::gold_money.set(INT32_MAX - 1);
+    game->wait(80);
+    EXPECT_EQ(game->text("txt_game_result_dia"), "1\n(금괴 보유 한도에 도달해 일부만 받았습니다)");
+    EXPECT_EQ(wallet::bars(), INT32_MAX);
+}
+
 TEST_F(GoldDungeon, ACoinThatVanishedInMidPickUpPaysAtItsNextThrow) {
     enter_run();
     for (int round = 1; round <= 2; ++round) {
