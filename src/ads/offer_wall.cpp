@@ -99,10 +99,9 @@ void CPI::pay_for_install() {
     if (ClickGame.empty() || !services::device().is_installed(ClickGame)) return;
     core::play_button_sound();
     const player::Granted paid = wallet::add_diamonds(install_reward);
-    core::buttonClick::bc->show_alert(player::with_limit_note(
-        fmt::format("무료보석 {}개를 획득하셨습니다.\n\n 아래 게임들도 설치하셔서 더 많은 보석을 얻으세요.",
-                    paid.added),
-        "보석", paid));
+    core::buttonClick::bc->show_alert(player::told({}, fmt::format("무료보석 {}개를 획득하셨습니다.", paid.added),
+                                                   {{"보석", paid}},
+                                                   "\n\n 아래 게임들도 설치하셔서 더 많은 보석을 얻으세요."));
     report_install(std::exchange(ClickGame, {}));
 }
 

@@ -22,8 +22,7 @@ constexpr std::array<SkillTexts, 3> skills = {{
 
 std::string pay_ticket() {
     const player::Granted ticket = player::add(keys::cho_dungeon_ticket(gold_dungeon), 1);
-    return player::with_limit_note(fmt::format("골드던전 입장권 {}장을 수령하셨습니다.", ticket.added),
-                                   "골드던전 입장권", ticket);
+    return player::told(fmt::format("골드던전 입장권 {}장을 수령하셨습니다.", ticket.added), "골드던전 입장권", ticket);
 }
 
 std::string pay_skill() {
@@ -35,7 +34,7 @@ std::string pay_skill() {
 std::string pay_daily_reward1() {
     const int diamonds = getRanRwd(engine::random_int(1, 101));
     const player::Granted paid = wallet::add_diamonds(diamonds);
-    return player::with_limit_note(fmt::format("랜덤 보상으로 {} 보석이 \n지급되었습니다.", paid.added), "보석", paid);
+    return player::told(fmt::format("랜덤 보상으로 {} 보석이 \n지급되었습니다.", paid.added), "보석", paid);
 }
 
 std::string pay_daily_reward2() {
@@ -48,7 +47,7 @@ std::string pay_daily_reward2() {
 
 std::string pay_gems(int diamonds) {
     const player::Granted paid = wallet::add_diamonds(diamonds);
-    return player::with_limit_note(fmt::format("무료 보석 {}개를 획득하셨습니다.", paid.added), "보석", paid);
+    return player::told(fmt::format("무료 보석 {}개를 획득하셨습니다.", paid.added), "보석", paid);
 }
 
 std::string pay_free_gems1() {

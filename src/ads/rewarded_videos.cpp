@@ -220,7 +220,7 @@ void admob_video::HandleRewardBasedVideoRewarded() {
     if (!on_screen_) return;
     const PlacementRule& rule = *rule_of(*on_screen_);
     const std::string message = rule.pay();
-    if (rule.count) rule.count->views.add(1);
+    if (rule.count) rule.count->views.tally();
     if (const DailyReward* reward = daily_reward(*on_screen_)) ask_limit(reward->report);
     hide_questions(*on_screen_);
     if (const Owner owner = owner_of(*on_screen_)) owner->tell(message);

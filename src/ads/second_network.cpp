@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "ads/limits.h"
 #include "base/text.h"
@@ -43,23 +44,24 @@ std::string pay_fever_gold(std::int64_t gold) {
     return fmt::format("축하드립니다. \n{}골드를 획득하셨습니다.", stats::long2ustrD(gold));
 }
 
-// Pays and counts one video. Returns the message of the last prize.
+// Pays and counts one video. Returns the message of the last prize, with the limits' notes of all of them.
 std::string getReward(const Prizes& prizes, bool isDown) {
-    if (isDown && !prizes.fever_gold && std::ranges::count(prizes.potions, true) == 0) keys::getOrvRrdCnt.add(1);
+    if (isDown && !prizes.fever_gold && std::ranges::count(prizes.potions, true) == 0) keys::getOrvRrdCnt.tally();
     std::string message;
-    if (prizes.free_diamonds) {
-        const player::Granted paid = wallet::add_diamonds(free_diamonds);
-        message = player::with_limit_note(fmt::format("보석 {}개를 획득하셨습니다.", paid.added), "보석", paid);
-    }
+    std::vector<std::string> notes;
+    const auto tell = [&](std::string_view name, player::Granted paid) {
+        message = paid.added > 0 || !paid.cut_short() ? fmt::format("{} {}개를 획득하셨습니다.", name, paid.added)
+                                                      : std::string();
+        if (const std::string note = player::limit_note(name, paid); !note.empty()) notes.push_back(note);
+    };
+    if (prizes.free_diamonds) tell("보석", wallet::add_diamonds(free_diamonds));
     for (int potion = 0; potion < std::ssize(player::potion_names); ++potion) {
-        if (!prizes.potions[potion]) continue;
-        const std::string_view name = player::potion_names[potion];
-        const player::Granted paid = player::add(keys::water_cnt(potion + 1), 1);
-        message = player::with_limit_note(fmt::format("{} {}개를 획득하셨습니다.", name, paid.added), name, paid);
+        if (prizes.potions[potion]) tell(player::potion_names[potion], player::add(keys::water_cnt(potion + 1), 1));
     }
     if (prizes.fever_gold) message = pay_fever_gold(*prizes.fever_gold);
-    free_gems1.views.add(1);
-    keys::orvidShownCnt.add(1);
+    if (!notes.empty()) message.append(message.empty() ? "" : "\n").append(base::join(notes, "\n"));
+    free_gems1.views.tally();
+    keys::orvidShownCnt.tally();
     return message;
 }
 

@@ -160,6 +160,49 @@ std::string group_digits(std::string digits) {
     return digits;
 }
 
+namespace {
+
+enum class Ending { vowel, rieul, consonant };
+
+// How the last syllable that is read aloud ends.
+Ending last_sound(std::string_view word) {
+    while (word.ends_with('>') && word.rfind('<') != std::string_view::npos)
+        word.remove_suffix(word.size() - word.rfind('<'));
+    if (word.empty()) return Ending::vowel;
+    const unsigned char last = word.back();
+    if (std::isdigit(last)) {
+        // 영 십 백 천 만 for every trailing 0; 일 칠 팔; 삼 육; 이 사 오 구.
+        if (last == '0') return Ending::consonant;
+        if (last == '1' || last == '7' || last == '8') return Ending::rieul;
+        return last == '3' || last == '6' ? Ending::consonant : Ending::vowel;
+    }
+    std::size_t start = word.size() - 1;
+    while (start > 0 && is_continuation(static_cast<unsigned char>(word[start]))) --start;
+    const auto byte = [&](std::size_t at) { return static_cast<char32_t>(static_cast<unsigned char>(word[at])); };
+    if (word.size() - start != 3) return Ending::vowel;
+    const char32_t code = ((byte(start) & 0x0F) << 12) | ((byte(start + 1) & 0x3F) << 6) | (byte(start + 2) & 0x3F);
+    if (code < 0xAC00 || code > 0xD7A3) return Ending::vowel;
+    const int final_consonant = static_cast<int>(code - 0xAC00) % 28;
+    if (final_consonant == 0) return Ending::vowel;
+    return final_consonant == 8 ? Ending::rieul : Ending::consonant;
+}
+
+}  // namespace
+
+std::string with_particle(std::string_view word, std::string_view particle) {
+    struct Pair {
+        std::string_view after_consonant, after_vowel;
+    };
+    constexpr Pair pairs[] = {{"을", "를"}, {"이", "가"}, {"은", "는"}, {"과", "와"}, {"으로", "로"}};
+    const auto pair = std::ranges::find_if(
+        pairs, [&](const Pair& each) { return particle == each.after_consonant || particle == each.after_vowel; });
+    if (pair == std::end(pairs)) return std::string(word).append(particle);
+    const Ending ending = last_sound(word);
+    // 으로 alone takes ㄹ as a vowel: 물로, but 물을.
+    const bool consonant = ending == Ending::consonant || (ending == Ending::rieul && pair->after_consonant != "으로");
+    return std::string(word).append(consonant ? pair->after_consonant : pair->after_vowel);
+}
+
 std::string fixed(float number, int decimals) {
     return rounded(number, 7, decimals);
 }

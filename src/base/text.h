@@ -31,6 +31,11 @@ int utf16_length(std::string_view text);
 std::string with_commas(std::int64_t number);
 std::string group_digits(std::string digits);
 
+// The word followed by the particle that its last syllable takes, given either form of 을/를, 이/가, 은/는, 과/와 or
+// 으로/로: "루비" 을 is "루비를", "금괴" 이 is "금괴가", "물" 으로 is "물로". Tags at the end are passed over, and a
+// digit is read as it is spoken ("퀘스트15" 을 is "퀘스트15를").
+std::string with_particle(std::string_view word, std::string_view particle);
+
 // Decimals are first shortened to 7 (float) or 15 (double) significant digits, then rounded half away from zero.
 // `fixed` writes exactly that many decimals ("10.0"); `decimal` at most that many ("10", "4.9"). No exponents.
 std::string fixed(float number, int decimals);

@@ -117,9 +117,9 @@ void MenuScene::gameMode4Click() {
 
 void MenuScene::openUpdate_win() {
     const player::Granted gift = wallet::add_diamonds(update_reward);
-    update_Win.set_text(player::with_limit_note("업데이트를 기념하는 선물입니다.\n<color=#7fe3ff>다이아 " +
-                                                    base::with_commas(gift.added) + "개</color>를 받았습니다!",
-                                                "다이아", gift));
+    update_Win.set_text(player::told(
+        "업데이트를 기념하는 선물입니다.\n",
+        "<color=#7fe3ff>다이아 " + base::with_commas(gift.added) + "개</color>를 받았습니다!", {{"다이아", gift}}));
     update_Win.show();
     bt_update_reward.hide();
     keys::isGetRewarded523.set(1);

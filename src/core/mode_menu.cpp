@@ -110,7 +110,7 @@ engine::Routine ModeMenu::checkPvpTime() {
         play_alert_sound();
         co_return refuse_without_key();
     }
-    keys::pvp_key.add(-1);
+    keys::pvp_key.take(1);
     leave(scenes::arena);
 }
 

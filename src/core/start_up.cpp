@@ -89,7 +89,8 @@ void repair_negative_gold() {
     if (!guide_num.exists() || !negative_gold_repaired.init(1)) return;
     const bool wrapped = wallet::money() < 0;
     if (wrapped) wallet::set_money(wallet::bar_value);
-    if (wrapped || guide_num.get() >= 97) wallet::add_bars(10);
+    // A repair once at the start, before any screen, of gold that was lost; bars already at their limit need none.
+    if (wrapped || guide_num.get() >= 97) static_cast<void>(wallet::add_bars(10));
 }
 
 void convert_old_records() {

@@ -44,8 +44,13 @@ public:
     // Writes the value only if the key is missing, and tells whether it did.
     bool init(T value = T{}) const;
     // Adds, or with a negative amount takes away. The sum stops at the ends of T's range, so the change that it
-    // returns is smaller than the amount where it stopped there.
-    std::int64_t add(std::int64_t amount) const requires std::signed_integral<T>;
+    // returns is smaller than the amount where it stopped there; whoever adds must look at it.
+    [[nodiscard]] std::int64_t add(std::int64_t amount) const requires std::signed_integral<T>;
+    // Takes away an amount that the caller knows is there.
+    void take(std::int64_t amount) const requires std::signed_integral<T> { static_cast<void>(add(-amount)); }
+    // Moves a tally that is nobody's goods (views, tries, points, the number of a step), whose stop at an end of the
+    // range needs no word.
+    void tally(std::int64_t amount = 1) const requires std::signed_integral<T> { static_cast<void>(add(amount)); }
 };
 
 std::string fill_in_numbers(std::string_view pattern, std::initializer_list<int> numbers);

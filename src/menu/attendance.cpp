@@ -75,8 +75,8 @@ std::string getHowItem(int day) {
     }
     if (granted.cut_short()) paid.amount = static_cast<int>(granted.added);
     const std::string_view counted = paid.kind == Reward::diamonds ? "보석" : "불의던전 티켓";
-    return player::with_limit_note(fmt::format("{}일차 출석보상 획득!\n({})", day, look_of(paid).name), counted,
-                                   granted);
+    return player::told(fmt::format("{}일차 출석보상 획득!\n", day), fmt::format("({})", look_of(paid).name),
+                        {{counted, granted}});
 }
 
 }  // namespace

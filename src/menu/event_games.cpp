@@ -107,7 +107,7 @@ void eventMenu1_init::event1garcharBtClick() {
     if (keys::lotto_cnt.get() < 1) return core::refuse(event1resultTxt, "복권이 부족합니다.");
     keys::getEvent(1).set(1);
     core::play_button_sound();
-    keys::lotto_cnt.add(-1);
+    keys::lotto_cnt.take(1);
     event1process(engine::random_int(1, 101));
 }
 
@@ -117,7 +117,7 @@ void eventMenu1_init::event1process(int ranNum) {
     const std::string text = won.cut_short()
                                  ? fmt::format("축하드립니다. \n보석 {}개 획득!!", base::with_commas(won.added))
                                  : std::string(prize.text);
-    event1resultTxt.set_text(player::with_limit_note(text, "보석", won));
+    event1resultTxt.set_text(player::told(text, "보석", won));
     // The same prize twice in a row must still look like a new scratch.
     event1resultTxt.set_scale(0.6f);
     event1resultTxt.scale_to({1, 1}, {.time = 0.3f, .ease = engine::Ease::out_back});
@@ -163,7 +163,7 @@ void eventMenu2_init::update() {
 void eventMenu2_init::event2playBtClick() {
     if (keys::event2_ticket_cnt.get() < 1) return core::refuse(event2_botMessage_Txt, "참여권이 부족합니다.");
     keys::getEvent(2).set(1);
-    keys::event2_ticket_cnt.add(-1);
+    keys::event2_ticket_cnt.take(1);
     show_buttons(false, false, false);
     event2ChallengeBtClick();
 }
@@ -203,8 +203,8 @@ void eventMenu2_init::event2StopBtClick() {
     const int wins = event2NowRwdStep;
     const int prize = streak_prizes.at(wins - 1);
     const player::Granted won = wallet::add_diamonds(prize);
-    show_result(player::with_limit_note(fmt::format("{}연승 보상획득.\n보석 +{}개", wins, base::with_commas(won.added)),
-                                        "보석", won));
+    show_result(player::told(fmt::format("{}연승 보상획득.\n", wins),
+                             fmt::format("보석 +{}개", base::with_commas(won.added)), {{"보석", won}}));
     insert_event2_log(fmt::format("{}연승 보상획득. 보석{}개", wins, base::with_commas(prize)));
     if (wins == longest_streak)
         core::announce(keys::gameID.get() + "님께서 묵찌빠 5연승(200만 보석)에 성공하셨습니다.");

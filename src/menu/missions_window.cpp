@@ -41,21 +41,20 @@ constexpr std::array<MissionRow, player::mission_count> mission_rows = {{
 
 }  // namespace
 
-bool claim_mission(Mission mission) {
+std::optional<std::string> claim_mission(Mission mission) {
     const int target = player::mission_target(mission);
     const int times = player::mission_progress(mission) / target;
-    if (!player::is_mission_completed(mission) || times < 1) return false;
+    if (!player::is_mission_completed(mission) || times < 1) return std::nullopt;
 
     player::raise_mission(mission, -times * target);
     player::set_mission_completed(mission, false);
     const MissionRow& row = mission_rows.at(static_cast<int>(mission) - 1);
     const std::int64_t reward = std::int64_t{times} * row.amount;
-    if (row.pay == Pay::diamonds) {
-        wallet::add_diamonds(reward);
-    } else {
-        keys::pvp_key.add(reward);
-    }
-    return true;
+    const bool diamonds = row.pay == Pay::diamonds;
+    const player::Granted paid = diamonds ? wallet::add_diamonds(reward) : player::add(keys::pvp_key, reward);
+    if (!paid.cut_short()) return std::string();
+    const std::string_view name = diamonds ? "보석" : "PVP 열쇠";
+    return player::told(fmt::format("{} {}개를 받았습니다.", name, base::with_commas(paid.added)), name, paid);
 }
 
 TabControler2::TabControler2(engine::Widget window) : Controller(window) {
@@ -92,9 +91,11 @@ void TabControler2::show_progress(int row) const {
 }
 
 void TabControler2::get_reward_item(int row) {
-    if (!claim_mission(Mission{row + 1})) return core::play_alert_sound();
+    const std::optional<std::string> kept_out = claim_mission(Mission{row + 1});
+    if (!kept_out) return core::play_alert_sound();
     core::play_button_sound();
     show_progress(row);
+    if (!kept_out->empty()) core::buttonClick::bc->show_alert(*kept_out);
 }
 
 void TabControler2::closeWin() {

@@ -2,10 +2,13 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace player {
 
 Granted add(engine::Key<int> count, std::int64_t amount) {
-    return {amount, count.add(amount)};
+    // Adding nothing writes nothing, not even a missing key.
+    return {amount, amount == 0 ? 0 : count.add(amount)};
 }
 
 std::string limit_note(std::string_view name, Granted granted) {
@@ -26,12 +29,24 @@ std::string limit_notes(NamedGrants counts) {
 
 std::string with_limit_notes(std::string message, NamedGrants counts) {
     const std::string notes = limit_notes(counts);
-    if (!notes.empty()) message.append("\n").append(notes);
+    if (!notes.empty()) message.append(message.empty() ? "" : "\n").append(notes);
     return message;
 }
 
 std::string with_limit_note(std::string message, std::string_view name, Granted granted) {
     return with_limit_notes(std::move(message), {{name, granted}});
+}
+
+std::string told(std::string_view lead, std::string_view amounts, NamedGrants counts, std::string_view tail) {
+    const auto asked = [](const auto& count) { return count.second.asked > 0; };
+    const auto nothing_added = [](const auto& count) { return count.second.asked <= 0 || count.second.added == 0; };
+    if (std::ranges::any_of(counts, asked) && std::ranges::all_of(counts, nothing_added))
+        return fmt::format("{}{}{}", lead, limit_notes(counts), tail);
+    return with_limit_notes(fmt::format("{}{}{}", lead, amounts, tail), counts);
+}
+
+std::string told(std::string_view amounts, std::string_view name, Granted granted) {
+    return told({}, amounts, {{name, granted}});
 }
 
 }  // namespace player

@@ -42,10 +42,10 @@ Job hero_job() {
     return {keys::quorvel_step.get(), keys::quorvel_incre_step.get()};
 }
 
-void add_job_steps(int steps) {
+Granted add_job_steps(int steps) {
     const std::int64_t reached = std::int64_t{keys::quorvel_step.get()} + steps;
     keys::quorvel_step.set(static_cast<int>(std::min<std::int64_t>(reached, top_job_step)));
-    if (reached > top_job_step) keys::quorvel_incre_ticket.add(reached - top_job_step);
+    return add(keys::quorvel_incre_ticket, std::max<std::int64_t>(reached - top_job_step, 0));
 }
 
 std::string_view job_band_name(int band) {

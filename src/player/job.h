@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "player/granted.h"
+
 // The hero's job step, 0 to 140: seven bands of twenty steps, and promotions after the last.
 namespace player {
 
@@ -23,8 +25,8 @@ struct Job {
 };
 
 Job hero_job();
-// Steps beyond the top become promotion tickets.
-void add_job_steps(int steps);
+// Steps beyond the top become promotion tickets; returns what of them fitted.
+[[nodiscard]] Granted add_job_steps(int steps);
 
 // "전직", "각성" and so on.
 std::string_view job_band_name(int band);

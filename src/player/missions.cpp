@@ -28,7 +28,7 @@ int mission_progress(Mission mission) {
 }
 
 void raise_mission(Mission mission, int amount) {
-    count_of(mission).add(amount);
+    count_of(mission).tally(amount);
 }
 
 bool is_mission_completed(Mission mission) {

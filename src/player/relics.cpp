@@ -52,8 +52,13 @@ std::vector<int> relic_kinds_below_cap(int grade) {
     return kinds;
 }
 
+void add_relics_past_cap(int grade, int amount_of_each) {
+    // Relics come by sets, 20,000 at the most, and all that the game pays stays far below a count's limit.
+    for (const engine::Key<int>& count : relic_keys(grade)) static_cast<void>(count.add(amount_of_each));
+}
+
 void add_relic(int grade, int kind, int amount) {
-    keys::artifact_cnt(grade, kind).add(amount);
+    static_cast<void>(keys::artifact_cnt(grade, kind).add(amount));  // as above
     if (relic_kinds_below_cap(grade).empty()) keys::artifact_isMax(grade).set(1);
 }
 

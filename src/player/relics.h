@@ -34,5 +34,7 @@ std::vector<int> relic_kinds_below_cap(int grade);
 // Both may take a count past its cap. They set the grade's full flag once no kind is below it, and never clear it.
 void add_relic(int grade, int kind, int amount = 1);
 void add_relic_set(int grade, int amount_of_each);
+// The same past the caps, leaving the grade's full flag alone.
+void add_relics_past_cap(int grade, int amount_of_each);
 
 }  // namespace player

@@ -1,5 +1,6 @@
 #include "player/wallet.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "base/text.h"
@@ -19,7 +20,7 @@ constexpr std::int64_t break_bar_below = 2'000'000'000'000'000'000;
 
 bool spend(engine::Key<int> count, std::int64_t price) {
     if (price < 0 || count.get() < price) return false;
-    count.add(-price);
+    count.take(price);
     return true;
 }
 
@@ -38,7 +39,9 @@ void set_money(std::int64_t gold) {
 void add_money(std::int64_t gold) {
     __extension__ __int128 sum = money();
     sum += gold;
-    for (; sum > Limits::max(); sum -= bar_value) add_bars(1);
+    // With the bars full too, gold stops at its own limit.
+    while (sum > Limits::max() && add_bars(1).added == 1) sum -= bar_value;
+    sum = std::min<__int128>(sum, Limits::max());
     set_money(sum < Limits::min() ? Limits::min() : static_cast<std::int64_t>(sum));
 }
 
@@ -93,8 +96,8 @@ bool break_bar() {
 void balance_bars() {
     const std::int64_t gold = money();
     if (gold >= cast_bar_from) {
-        set_money(gold - bar_value);
-        add_bars(1);
+        // Only into a bar that fits.
+        if (add_bars(1).added == 1) set_money(gold - bar_value);
     } else if (gold < break_bar_below) {
         break_bar();
     }

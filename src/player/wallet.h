@@ -18,15 +18,15 @@ void add_money(std::int64_t gold);
 bool spend_money(std::int64_t gold);
 
 int bars();
-player::Granted add_bars(std::int64_t count);
+[[nodiscard]] player::Granted add_bars(std::int64_t count);
 bool spend_bars(std::int64_t count);
 
 int diamonds();
-player::Granted add_diamonds(std::int64_t count);
+[[nodiscard]] player::Granted add_diamonds(std::int64_t count);
 bool spend_diamonds(std::int64_t count);
 
 int rubies();
-player::Granted add_rubies(std::int64_t count);
+[[nodiscard]] player::Granted add_rubies(std::int64_t count);
 bool spend_rubies(std::int64_t count);
 
 // Any other count that is spent, such as tickets and keys.

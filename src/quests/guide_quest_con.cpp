@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "base/text.h"
 #include "core/sound_manager.h"
 #include "player/keys.h"
 #include "quests/quest.h"
@@ -56,12 +57,12 @@ void guide_quest_con::GetRward() {
     }
     if (!quest->goal.is_met()) {
         return showMessage(
-            fmt::format("<color=#FFAE00FF>[퀘스트{0}] 진행중</color>\n아직 퀘스트{0}을 완료하지 못하였습니다.\n"
+            fmt::format("<color=#FFAE00FF>[퀘스트{}] 진행중</color>\n아직 {} 완료하지 못하였습니다.\n"
                         "완료 후 보상을 수령해 주세요.",
-                        number));
+                        number, base::with_particle(fmt::format("퀘스트{}", number), "을")));
     }
     const std::string paid = quest->reward.pay(quest->success_text);
-    keys::guide_num.add(1);
+    keys::guide_num.tally();
     showMessage(fmt::format("<color=#FFAE00FF>[퀘스트{}] 완료</color>\n축하드립니다.\n{}", number, paid));
     setGuide();
 }

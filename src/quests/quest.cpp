@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "base/text.h"
 #include "engine/big_int.h"
@@ -32,18 +33,23 @@ std::string Reward::pay(std::string_view success_text) const {
     if (std::ranges::none_of(paid, &player::Granted::cut_short)) return std::string(success_text);
     const Reward fitted{gold, static_cast<int>(paid[0].added), static_cast<int>(paid[1].added),
                         static_cast<int>(paid[2].added)};
-    const std::vector<std::string> labels = fitted.labels();
-    return player::with_limit_notes(
-        labels.empty() ? "보상을 받지 못했습니다." : "+" + base::join(labels, ", +") + "을 획득하였습니다.",
-        {{"금괴", paid[0]}, {"보석", paid[1]}, {"루비", paid[2]}});
+    std::vector<std::string> labels;
+    for (const auto& [amount, unit] : fitted.parts()) {
+        if (amount > 0) labels.push_back(fmt::format("+{} {}", stats::long2ustr_grouped(amount), unit));
+    }
+    const player::NamedGrants counts = {{"금괴", paid[0]}, {"보석", paid[1]}, {"루비", paid[2]}};
+    if (labels.empty()) return player::limit_notes(counts);
+    return player::with_limit_notes(base::with_particle(base::join(labels, ", "), "을") + " 획득하였습니다.", counts);
+}
+
+std::array<std::pair<std::int64_t, const char*>, 4> Reward::parts() const {
+    return {{{gold, "골드"}, {bars, "금괴"}, {diamonds, "보석"}, {rubies, "루비"}}};
 }
 
 std::vector<std::string> Reward::labels() const {
-    const std::pair<std::int64_t, const char*> parts[] = {
-        {gold, " 골드"}, {bars, " 금괴"}, {diamonds, " 보석"}, {rubies, " 루비"}};
     std::vector<std::string> texts;
-    for (const auto& [amount, unit] : parts) {
-        if (amount > 0) texts.push_back(stats::long2ustrD(amount) + unit);
+    for (const auto& [amount, unit] : parts()) {
+        if (amount > 0) texts.push_back(fmt::format("{} {}", stats::long2ustrD(amount), unit));
     }
     return texts;
 }
@@ -74,8 +80,10 @@ std::string goal_with_progress(const Quest& quest) {
 
 void exchgMoney() {
     const std::int64_t bars = std::clamp<std::int64_t>(wallet::money() / wallet::bar_value, 0, 2);
-    // Gold stays gold where the bars would not all fit.
-    if (player::fits(keys::gold_money, bars) && wallet::spend_money(bars * wallet::bar_value)) wallet::add_bars(bars);
+    const std::int64_t room = std::int64_t{std::numeric_limits<int>::max()} - wallet::bars();
+    const std::int64_t fitting = std::min(bars, room);
+    // Only into bars that fit.
+    if (wallet::spend_money(fitting * wallet::bar_value)) static_cast<void>(wallet::add_bars(fitting));
 }
 
 }  // namespace quests

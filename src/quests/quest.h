@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/key.h"
@@ -41,6 +43,8 @@ struct Reward {
     std::string pay(std::string_view success_text) const;
     // One for each thing that it pays: "20만 골드".
     std::vector<std::string> labels() const;
+    // Each amount with the name of its count.
+    std::array<std::pair<std::int64_t, const char*>, 4> parts() const;
 };
 
 struct Quest {

@@ -79,7 +79,8 @@ Gift adds(Key<int> key) {
 
 Gift adds_up_to(Key<int> key, int top) {
     return reading<int>(uncut([=](int amount) {
-        key.add(amount);
+        // Its own top cuts it first.
+        static_cast<void>(key.add(amount));
         key.set(std::min(key.get(), top));
     }));
 }
@@ -135,7 +136,7 @@ Goods event_package(int tickets, int diamonds, std::int64_t gold, int relics_eac
 
 // Steps beyond the top are dropped here, where the shop turns them into tickets.
 void isGetGrade(int steps) {
-    quorvel_step.add(steps);
+    static_cast<void>(quorvel_step.add(steps));  // the top step cuts it first
     quorvel_step.set(std::min(quorvel_step.get(), player::top_job_step));
 }
 
@@ -388,10 +389,7 @@ namespace {
 // A message that names the diamonds of a gift of diamonds alone says how many fitted under the limit.
 std::string told(std::string_view message, const Goods& goods, const shop::Shortfalls& cut) {
     const bool diamonds_alone = goods.size() == 1 && std::holds_alternative<Diamonds>(goods.front().what);
-    std::string text = diamonds_alone && !cut.empty()
-                           ? fmt::format("보석 {}개 획득!", base::with_commas(cut.front().granted.added))
-                           : std::string(message);
-    return shop::with_limit_notes(std::move(text), cut);
+    return diamonds_alone && !cut.empty() ? shop::what_fitted(cut) : shop::with_limit_notes(std::string(message), cut);
 }
 
 }  // namespace

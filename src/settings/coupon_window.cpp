@@ -28,6 +28,11 @@ enum class Style {
     vip,     // one request spends the code and tells the gift
 };
 
+// The server's message names the full amounts, so a gift that a limit cut short tells what it added instead.
+std::string told(const std::string& message, const shop::Shortfalls& cut) {
+    return cut.empty() ? message : shop::what_fitted(cut);
+}
+
 }  // namespace
 
 struct CouponWindow::Kind {
@@ -141,7 +146,7 @@ engine::Routine CouponWindow::answer_record(std::string code, std::string reply)
     use.add_text("couponID", code).add("userID", id);
     const auto used = co_await use.send();
     if (used == spent_reply) co_return refuse(spent_code);
-    accept(shop::with_limit_notes(fields[message], (*grant)()));
+    accept(told(fields[message], (*grant)()));
 }
 
 void CouponWindow::answer_event(const std::string& reply) {
@@ -161,7 +166,7 @@ void CouponWindow::answer_vip(const std::string& reply) {
     if (fields.size() < field_count) return refuse(unreadable_reply);
     const auto grant = vip_gift(fields[contents], fields[amount]);
     if (!grant) return refuse(bad_amount);
-    accept(shop::with_limit_notes(fields[message], (*grant)()));
+    accept(told(fields[message], (*grant)()));
 }
 
 void CouponWindow::accept(std::string_view message) {

@@ -166,7 +166,7 @@ void FreeRewards::visit_site() {
     if (offer.paid.get() != 0) return;
     offer.paid.set(1);
     const player::Granted paid = wallet::add_diamonds(site_reward);
-    plain_alert(player::with_limit_note(fmt::format("무료보석 {}개를 획득하셨습니다.", paid.added), "보석", paid));
+    plain_alert(player::told(fmt::format("무료보석 {}개를 획득하셨습니다.", paid.added), "보석", paid));
 }
 
 std::vector<Card> FreeRewards::potion_cards() {
@@ -233,10 +233,8 @@ void FreeRewards::check_install() {
     if (paid.get() == 0) {
         paid.set(1);
         const player::Granted paid = wallet::add_diamonds(install_reward);
-        plain_alert(player::with_limit_note(
-            fmt::format("무료보석 {}개를 획득하셨습니다.\n\n 아래 게임들도 설치하셔서 더 많은 보석을 얻으세요.",
-                        paid.added),
-            "보석", paid));
+        plain_alert(player::told({}, fmt::format("무료보석 {}개를 획득하셨습니다.", paid.added), {{"보석", paid}},
+                                 "\n\n 아래 게임들도 설치하셔서 더 많은 보석을 얻으세요."));
     }
     dwloadTracking();
 }

@@ -54,7 +54,8 @@ player::Granted give(const Add& good) {
 
 void give(const AddUpTo& good) {
     const std::int64_t room = std::int64_t{good.top} - good.key.get();
-    if (room > 0) good.key.add(std::min<std::int64_t>(room, good.amount));
+    // Its own top comes first, so all of it fits.
+    if (room > 0) static_cast<void>(good.key.add(std::min<std::int64_t>(room, good.amount)));
 }
 
 void give(const Set& good) {
@@ -83,8 +84,8 @@ void give(const Relics& good) {
     keys::artifact_isMax(good.grade).set(1);
 }
 
-void give(const JobSteps& good) {
-    player::add_job_steps(good.steps);
+player::Granted give(const JobSteps& good) {
+    return player::add_job_steps(good.steps);
 }
 
 void give(const DragonLevels& good) {
@@ -93,15 +94,14 @@ void give(const DragonLevels& good) {
 
 void give(const DragonStep& good) {
     const auto level = keys::pet1_cnt(good.dragon);
-    level.add(1);
+    // A level is bought one at a time, far below the count's limit.
+    static_cast<void>(level.add(1));
     if (good.dragon == 1) level.set(std::min(level.get(), player::dragon_cap(1)));
     Relics relics = dragon_relics(good.dragon, level.get());
     relics.full_at = good.full_at;
     if (good.dragon == 1) return give(relics);
     // The other dragons' relics never mark their grade as full.
-    for (const engine::Key<int>& count : player::relic_keys(relics.grade)) {
-        if (relics.each > 0) count.add(relics.each);
-    }
+    if (relics.each > 0) player::add_relics_past_cap(relics.grade, relics.each);
 }
 
 void give(const TowerReset& good) {

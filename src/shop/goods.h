@@ -131,7 +131,7 @@ struct Shortfall {
 using Shortfalls = std::vector<Shortfall>;
 
 // Returns the goods that did not fit whole, in the order of the list.
-Shortfalls grant(const Goods& goods);
+[[nodiscard]] Shortfalls grant(const Goods& goods);
 
 // What granting the goods now would add to each count, in the order of the list: gold counts as the bars that it
 // would spill into, job steps as the promotion tickets beyond the top step, and a condition as it stands now. Every

@@ -95,29 +95,36 @@ std::string name_in(std::string_view line) {
     return std::string(line.substr(0, line.find(" {}")));
 }
 
-std::string count_name(const engine::Key<int>& key) {
+// The line of a count, with {} for the amount; the wallet's counts have theirs.
+const char* count_line(const engine::Key<int>& key) {
+    if (key.name() == keys::gold_money.name()) return bars_line;
+    if (key.name() == keys::ruby.name()) return rubies_line;
+    if (key.name() == keys::diamond.name()) return diamonds_line;
     const Named* row = find_named(key);
-    return row ? name_in(row->text) : "";
+    return row ? row->text : nullptr;
 }
 
 // The name of a count as its goods line reads, or empty for a key that is no count that a player sees (a flag).
 std::string counted_name(const engine::Key<int>& key) {
-    if (key.name() == keys::gold_money.name()) return name_in(bars_line);
-    if (key.name() == keys::ruby.name()) return name_in(rubies_line);
-    if (key.name() == keys::diamond.name()) return name_in(diamonds_line);
-    const Named* row = find_named(key);
-    return row && std::string_view(row->text).find(" {}") != std::string_view::npos ? name_in(row->text) : "";
+    const char* line = count_line(key);
+    return line && std::string_view(line).find(" {}") != std::string_view::npos ? name_in(line) : "";
 }
 
-// The goods that a count's limit can cut short.
-struct CountNamer {
-    std::string operator()(const Bars&) const { return name_in(bars_line); }
-    std::string operator()(const Rubies&) const { return name_in(rubies_line); }
-    std::string operator()(const Diamonds&) const { return name_in(diamonds_line); }
-    std::string operator()(const Add& good) const { return count_name(good.key); }
-    std::string operator()(const Potions& good) const { return count_name(keys::water_cnt(good.kind)); }
-    std::string operator()(const auto&) const { return {}; }
+// The line of a good that a count's limit can cut short; null for the others.
+struct CountLine {
+    const char* operator()(const Bars&) const { return bars_line; }
+    const char* operator()(const Rubies&) const { return rubies_line; }
+    const char* operator()(const Diamonds&) const { return diamonds_line; }
+    const char* operator()(const Add& good) const { return count_line(good.key); }
+    const char* operator()(const JobSteps&) const { return count_line(keys::quorvel_incre_ticket); }
+    const char* operator()(const Potions& good) const { return count_line(keys::water_cnt(good.kind)); }
+    const char* operator()(const auto&) const { return nullptr; }
 };
+
+std::string count_name(const Good& good) {
+    const char* line = std::visit(CountLine{}, good.what);
+    return line ? name_in(line) : "";
+}
 
 struct Describer {
     Lines operator()(const Gold& good) const { return line("emoji/coin", "골드 {}", good.amount); }
@@ -162,9 +169,8 @@ std::string summary(const Goods& goods, const std::string& title) {
 }
 
 std::string with_limit_notes(std::string message, const Shortfalls& cut) {
-    for (const Shortfall& each : cut) {
-        message = player::with_limit_note(std::move(message), std::visit(CountNamer{}, each.good.what), each.granted);
-    }
+    for (const Shortfall& each : cut)
+        message = player::with_limit_note(std::move(message), count_name(each.good), each.granted);
     return message;
 }
 
@@ -180,6 +186,16 @@ std::string full_count(const Goods& goods) {
 std::string full_count_refusal(const Goods& goods, std::string_view deal) {
     const std::string name = full_count(goods);
     return name.empty() ? "" : player::full_count_refusal(name, deal);
+}
+
+std::string what_fitted(const Shortfalls& cut) {
+    std::vector<std::string> lines;
+    for (const Shortfall& each : cut) {
+        const char* line = std::visit(CountLine{}, each.good.what);
+        if (line && each.granted.added > 0)
+            lines.push_back(fmt::format(fmt::runtime(line), amount_text(each.granted.added)) + " 획득!");
+    }
+    return with_limit_notes(base::join(lines, "\n"), cut);
 }
 
 std::string picture_of(const Goods& goods) {

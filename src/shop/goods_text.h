@@ -24,6 +24,9 @@ std::string with_limit_notes(std::string message, const Shortfalls& cut);
 std::string full_count(const Goods& goods);
 // Why such goods are not sold, or empty if they all fit. `deal` is "구매" or the like.
 std::string full_count_refusal(const Goods& goods, std::string_view deal = "구매");
+// In place of a message that names the full amounts: a line for each good that a limit cut short, naming what of it
+// was added, and the notes. A good that added nothing has its note alone.
+std::string what_fitted(const Shortfalls& cut);
 // Of the first line.
 std::string picture_of(const Goods& goods);
 

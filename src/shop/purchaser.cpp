@@ -57,8 +57,9 @@ void Purchaser::inapp_getItem(const std::string& id) {
     if (counts_for_mission_) player::raise_mission(player::Mission::purchases);
     const Product* bought = find_product(products_, id);
     if (!bought || bought->price == 0) return;
-    grant(bought->goods);
-    keys::isInapp.add(bought->price);
+    // A purchase is refused before it is paid unless its goods fit.
+    static_cast<void>(grant(bought->goods));
+    keys::isInapp.tally(bought->price);
     granted(id);
 }
 

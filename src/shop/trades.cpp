@@ -72,7 +72,8 @@ player::Deal carry_out(const Trade& trade) {
     if ((trade.once && trade.once->exists()) || currency.get() < trade.price) return {};
     if (std::string refusal = full_count_refusal(trade.goods); !refusal.empty()) return {false, std::move(refusal)};
     if (!wallet::spend(currency, trade.price)) return {};
-    grant(trade.goods);
+    // Refused above unless its goods fit.
+    static_cast<void>(grant(trade.goods));
     return {true, {}};
 }
 

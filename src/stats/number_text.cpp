@@ -11,10 +11,13 @@ namespace {
 constexpr std::array units = {"", "만", "억", "조", "경", "해", "자", "양", "구", "간", "정"};
 enum : int { ones = 0, man = 1, eok = 2, gyeong = 4, gan = 9, jeong = 10 };
 
+enum class Commas { none, in_ones, in_every_unit };
+
 // `number` counts the unit `lowest`.
-std::string two_units(const engine::BigInt& number, int lowest, int highest, bool commas) {
+std::string two_units(const engine::BigInt& number, int lowest, int highest, Commas commas) {
     const auto written = [commas](const std::string& count, int unit) {
-        return (commas && unit == ones ? base::group_digits(count) : count) + units.at(unit);
+        const bool grouped = commas == Commas::in_every_unit || (commas == Commas::in_ones && unit == ones);
+        return (grouped ? base::group_digits(count) : count) + units.at(unit);
     };
     const std::string digits = number.get_str();
     if (number < 10'000) return written(digits, lowest);
@@ -29,15 +32,19 @@ std::string two_units(const engine::BigInt& number, int lowest, int highest, boo
 }  // namespace
 
 std::string Bigint2str_rd(const engine::BigInt& number) {
-    return two_units(number, ones, jeong, true);
+    return two_units(number, ones, jeong, Commas::in_ones);
 }
 
 std::string Bigint2str(const engine::BigInt& ten_thousands) {
-    return two_units(ten_thousands, man, gan, false);
+    return two_units(ten_thousands, man, gan, Commas::none);
 }
 
 std::string long2ustrD(std::int64_t number) {
-    return two_units(number, ones, gyeong, false);
+    return two_units(number, ones, gyeong, Commas::none);
+}
+
+std::string long2ustr_grouped(std::int64_t number) {
+    return two_units(number, ones, gyeong, Commas::in_every_unit);
 }
 
 std::string gold_text(std::int64_t gold) {

@@ -14,6 +14,8 @@ std::string Bigint2str_rd(const engine::BigInt& number);
 std::string Bigint2str(const engine::BigInt& ten_thousands);
 // "1만 2345", with no commas.
 std::string long2ustrD(std::int64_t number);
+// "5,000만", "1만 2,345": the same with commas in every unit.
+std::string long2ustr_grouped(std::int64_t number);
 
 // The top bar's gold: every unit down to the first empty one, and a line break after 억.
 std::string gold_text(std::int64_t gold);

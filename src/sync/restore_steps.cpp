@@ -189,7 +189,7 @@ void growth_and_tickets(Reading& reply) {
         // The first level's values too, which a title scene leaves alone.
         critical_prob.set(intNowLv(player::growth_item::critical_chance).get());
         critical_damage.set(intNowLv(player::growth_item::critical_damage).get());
-        critical_damage.add(99);
+        critical_damage.tally(99);
         player::derive_growth_values();
         if (pvp_point_chck.get() == 0 && isBuyed_pvp(2).get() == 1) pvp_point_chck.set(1);
         player::pvpPointStep();

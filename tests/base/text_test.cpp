@@ -48,6 +48,31 @@ TEST(Text, Unicode) {
     for (const char* bad : {"\xff", "\xea\xb0", "\xc0\x80", "\xed\xa0\x80"}) EXPECT_FALSE(is_valid_utf8(bad));
 }
 
+TEST(Text, ParticlesFollowTheLastSyllable) {
+    struct Case {
+        const char* word;
+        const char* particle;
+        const char* read;
+    };
+    const Case cases[] = {
+        {"+7 루비", "을", "+7 루비를"},
+        {"+5,000만 보석", "를", "+5,000만 보석을"},
+        {"금괴", "이", "금괴가"},
+        {"물의 제련석", "가", "물의 제련석이"},
+        {"승급권", "는", "승급권은"},
+        {"물", "으로", "물로"},
+        {"물", "를", "물을"},
+        {"보석", "로", "보석으로"},
+        {"퀘스트15", "을", "퀘스트15를"},
+        {"퀘스트17", "으로", "퀘스트17로"},
+        {"퀘스트10", "를", "퀘스트10을"},
+        {"<color=#00FF41FF>루비</color>", "을", "<color=#00FF41FF>루비</color>를"},
+        {"", "을", "를"},
+        {"보석", "의", "보석의"},
+    };
+    for (const Case& each : cases) EXPECT_EQ(with_particle(each.word, each.particle), each.read) << each.word;
+}
+
 TEST(DateTime, KnowsTheCalendar) {
     const DateTime eve = *DateTime::parse("2027/12/31 23:59:59");
     EXPECT_EQ(eve.weekday(), Weekday::friday);

@@ -238,7 +238,7 @@ TEST_F(PlayScene, StatusButtonsAndTheWalletFollowTheStore) {
     keys::quorvel_step.set(99);
     for (int dragon = 1; dragon <= 5; ++dragon) keys::pet1_cnt(dragon).set(20);
     wallet::set_money(6'999'999'999'999'999'999);
-    wallet::add_diamonds(INT32_MAX);
+    static_cast<void>(wallet::add_diamonds(INT32_MAX));
     game->step();
     EXPECT_TRUE(game->visible("grade100_Bt") && game->visible("dragonBt6"));
     EXPECT_FALSE(game->visible("grade1_Bt") || game->visible("incre1_Bt") || game->visible("dragonBt"));
@@ -279,7 +279,7 @@ TEST_F(PlayScene, AnAnimatorDropsSurplusTimeAndShowsItsFirstPictureOnlyOnAWrap) 
 TEST_F(PlayScene, TheWalletsFitTheWidestAmounts) {
     keys::pvp_key.set(INT32_MAX);
     enter_play();
-    wallet::add_diamonds(INT32_MAX);
+    static_cast<void>(wallet::add_diamonds(INT32_MAX));
     keys::gold_money.set(INT32_MAX);
     // The widest text of each shape that gold takes: lines broken after 억 or not at all.
     const std::pair<std::int64_t, const char*> amounts[] = {

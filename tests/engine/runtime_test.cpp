@@ -43,7 +43,7 @@ private:
     void start() override { note("start"); }
     void on_destroy() override {
         note("destroy");
-        keys::ruby.add(1);
+        keys::ruby.tally(1);
     }
     void note(const std::string& what) { log_.push_back(name_ + " " + what); }
 

@@ -241,6 +241,9 @@ TEST_F(Guide, ShowsProgressAndRewardsAndNothingOutsideTheChain) {
     EXPECT_FALSE(game->visible("obj_rwd2"));
     open_at(25);
     EXPECT_EQ(game->text("txt_contents"), "벨코르의 탑 9층 돌파\n(0 / 9)");
+    EXPECT_THAT(claim(), HasSubstr("아직 퀘스트25를 완료하지"));
+    open_at(30);
+    EXPECT_THAT(claim(), HasSubstr("아직 퀘스트30을 완료하지"));
     open_at(163);
     EXPECT_EQ(game->text("txt_rwd1") + game->text("txt_rwd2") + game->text("txt_rwd3"), "100 금괴2000만 보석1만 루비");
     for (const int number : {0, 164, INT32_MAX, INT32_MIN}) {
@@ -251,24 +254,28 @@ TEST_F(Guide, ShowsProgressAndRewardsAndNothingOutsideTheChain) {
     }
 }
 
-TEST_F(Guide, EveryClaimCastsAtMostTwoBarsWhereTheyFitAndDiamondsNeverWrap) {
+TEST_F(Guide, EveryClaimCastsAtMostTwoBarsAndDiamondsNeverWrap) {
     enter_hub();
     open_at(30);
     keys::getAteend.set(2);
-    keys::gold_money.set(INT32_MAX - 1);
     wallet::set_money(3 * wallet::bar_value);
-    EXPECT_THAT(claim(), HasSubstr("진행중"));
-    EXPECT_EQ(wallet::money(), 3 * wallet::bar_value);
-
-    keys::gold_money.set(0);
     EXPECT_THAT(claim(), HasSubstr("진행중"));
     EXPECT_EQ(wallet::bars(), 2);
 
     keys::getAteend.set(1);
-    wallet::add_diamonds(INT32_MAX - 1);
+    static_cast<void>(wallet::add_diamonds(INT32_MAX - 1));
     claim();
     EXPECT_EQ(wallet::bars(), 3);
     EXPECT_EQ(wallet::diamonds(), INT32_MAX);
+
+    // Gold is cast only into bars that fit.
+    open_at(30);
+    keys::getAteend.set(2);
+    keys::gold_money.set(INT32_MAX - 1);
+    wallet::set_money(3 * wallet::bar_value);
+    claim();
+    EXPECT_EQ(wallet::bars(), INT32_MAX);
+    EXPECT_EQ(wallet::money(), 2 * wallet::bar_value);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "base/text.h"
+#include "shop/goods_text.h"
 #include "support/scene_test.h"
 
 namespace {
@@ -257,6 +258,11 @@ TEST_F(CouponGifts, ABadAmountIsRefusedAndSumsDoNotWrap) {
     keys::quorvel_step.set(40);
     (*options::personal_gift("summer4", "1"))();
     EXPECT_EQ(wallet::diamonds(), 13'000'000);
+    // At the bars' limit it tells the bars that fitted.
+    keys::gold_money.set(INT32_MAX - 2);
+    EXPECT_EQ(shop::what_fitted((*options::personal_gift("summer4", "1"))()),
+              "금괴 2개 획득!\n(금괴 보유 한도에 도달해 일부만 받았습니다)");
+    EXPECT_EQ(wallet::bars(), INT32_MAX);
     for (int i = 0; i < 25; ++i) {
         for (const char* contents : {"package_pvp2", "pvp_rwd_item1"}) (*options::personal_gift(contents, "1"))();
     }

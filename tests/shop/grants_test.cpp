@@ -61,7 +61,7 @@ TEST_F(Purchases, EveryProductGrantsItsGoodsAndNothingElse) {
 using Goods = RuleTest;
 
 void buy(const char* id, const shop::Products& table = shop::main_products()) {
-    shop::grant(shop::product(id, table).goods);
+    static_cast<void>(shop::grant(shop::product(id, table).goods));
 }
 
 TEST_F(Goods, NothingWrapsAtTheTopOfItsRange) {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "base/text.h"
 #include "core/sound_manager.h"
 #include "engine/random.h"
 #include "growth/equipment/pictures.h"
@@ -34,7 +35,8 @@ void EnhanceWindow::open(int piece, engine::Widget level_label) {
     root().set("number", piece == necklace ? 1 : 2);
     nowMessageStatus.set_text("강화를 하시려면\n강화 버튼을 누르세요");
     const std::string_view verb = equipment_level(piece) == 0 ? "획득" : "강화";
-    buyMessageBox.set_text(at_top() ? "" : fmt::format("{}를 {} 하시겠습니까?", piece_name(piece), verb));
+    buyMessageBox.set_text(
+        at_top() ? "" : fmt::format("{} {} 하시겠습니까?", base::with_particle(piece_name(piece), "를"), verb));
     show_offer();
     root().show();
 }
@@ -63,7 +65,8 @@ void EnhanceWindow::show_offer() {
     if (at_top()) {
         buyMessagePrice.set_text("MAX");
         buyMessagePer.set_text("강화 확률 : MAX");
-        buyMessageEffect.set_text(fmt::format("이미 {}가 MAX까지 강화 되었습니다.", piece_name(piece_)));
+        buyMessageEffect.set_text(
+            fmt::format("이미 {} MAX까지 강화 되었습니다.", base::with_particle(piece_name(piece_), "가")));
         return;
     }
     const player::Entity_accessory& next = player::accessory_level(level + 1);

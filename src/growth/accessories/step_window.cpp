@@ -111,7 +111,8 @@ void StepWindow::show_ring() {
     root().set("conditions", ring_conditions_text());
     root().set("inRubies", false);
     show_cost(ok_, ring_price(step_), false);
-    nowMessageStatus5.set_text(fmt::format("{0}을 하시려면 {0}버튼을 누르세요.", transcendence_step(step_).name));
+    const std::string_view name = transcendence_step(step_).name;
+    nowMessageStatus5.set_text(fmt::format("{} 하시려면 {}버튼을 누르세요.", base::with_particle(name, "을"), name));
     now2MessageStatus5.set_text("");
     nowEffect.set_text(ring_value_line(step_));
     setChowol6Message();

@@ -130,7 +130,7 @@ Attempt attempt(int piece, int choice) {
     wallet::spend_money(gold_price(level));
     if (evolution) wallet::spend_diamonds(evolution_diamonds);
     if (choice != no_stone && Stone::of_choice(choice).for_evolution != evolution) choice = no_stone;
-    if (choice != no_stone) Stone::of_choice(choice).count().add(-1);
+    if (choice != no_stone) Stone::of_choice(choice).count().take(1);
 
     const std::string_view word = attempt_word(evolution);
     if (engine::random_int(1, 101) > success_percent(level) + bonus_percent(choice)) {

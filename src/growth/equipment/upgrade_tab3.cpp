@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "base/text.h"
 #include "core/sound_manager.h"
 #include "growth/equipment/pictures.h"
 #include "growth/upgrades/upgrade_rows.h"
@@ -105,12 +106,13 @@ void AttemptWindow::check_boxClicked(int choice) {
     } else if (stone.count().get() < 1) {
         GameUpgradeTab1::gut1->offer_shop(
             stone.for_evolution ? growth::Lack::evolution_stones : growth::Lack::enhancement_stones,
-            fmt::format("{}이 부족합니다.\n\n{}석은 상점 PVP탭에서 구매하실 수 있습니다.\n\n상점으로 이동하시겠습니까?",
-                        stone.name(), word));
+            fmt::format("{} 부족합니다.\n\n{}석은 상점 PVP탭에서 구매하실 수 있습니다.\n\n상점으로 이동하시겠습니까?",
+                        base::with_particle(stone.name(), "이"), word));
     } else {
         core::play_button_sound();
         choose(choice);
-        show_notice(fmt::format("{}을 선택하셨습니다.\n\n {} 확률+{}%", stone.name(), word, stone.bonus()));
+        show_notice(fmt::format("{} 선택하셨습니다.\n\n {} 확률+{}%", base::with_particle(stone.name(), "을"), word,
+                                stone.bonus()));
     }
 }
 

@@ -193,8 +193,8 @@ std::optional<Award> settle_draw() {
     if (ranRange1.empty()) {
         keys::artifact_isMax(grade).set(1);
         wallet::add_money(draw_price(grade).gold);
-        wallet::add_diamonds(draw_price(grade).diamonds);
-        return Award{grade, {}, full_grade_message(grade)};
+        const player::Granted refund = wallet::add_diamonds(draw_price(grade).diamonds);
+        return Award{grade, {}, player::with_limit_note(full_grade_message(grade), "보석", refund)};
     }
     const int kind = ranRange1.at(engine::random_int(0, static_cast<int>(ranRange1.size())));
     player::add_relic(grade, kind);

@@ -90,19 +90,20 @@ void quorvel_incre::try_bt() {
     if (keys::quorvel_step.get() != player::top_job_step) {
         return say("<color=#00FF41FF>전직 </color>140단계부터 도전이 가능합니다.", true);
     }
-    keys::quorvel_incre_ticket.add(-1);
+    keys::quorvel_incre_ticket.take(1);
     getResult(engine::random_int(1, 101));
 }
 
 void quorvel_incre::getResult(int ran) {
     const PromotionPrize& prize = promotion_prize(ran);
-    keys::quorvel_incre_step.add(prize.steps);
+    // A level that rises a few steps a try.
+    static_cast<void>(keys::quorvel_incre_step.add(prize.steps));
     const player::Granted rubies = wallet::add_rubies(prize.rubies);
     garchar_result(ran, prize.report_text);
     const std::string text =
         rubies.cut_short() ? fmt::format("<color=#00FF41FF>루비</color> {}개 획득", base::with_commas(rubies.added))
                            : std::string(prize.result_text);
-    say(player::with_limit_note(text, "루비", rubies), false);
+    say(player::told(text, "루비", rubies), false);
 }
 
 void quorvel_incre::say(std::string_view text, bool question) {

@@ -109,7 +109,7 @@ void PvpScene::start_fight() {
     enemy_card_.show_dragons({});
     widget("enemy_attacked").hide();
     core::play_button_sound();
-    keys::pvp_key.add(-1);
+    keys::pvp_key.take(1);
     fetch();
 }
 
@@ -173,7 +173,8 @@ void PvpScene::give_up_fetch() {
     if (phase_ != Phase::fetching) return;
     phase_ = Phase::idle;
     fetch_.stop();
-    keys::pvp_key.add(1);
+    // The key taken when the search began comes back, into the room that it left.
+    static_cast<void>(keys::pvp_key.add(1));
 }
 
 void PvpScene::refuse(const engine::Widget& box) {
@@ -200,12 +201,11 @@ engine::Routine PvpScene::timeDelay(bool won) {
 void PvpScene::pay(bool won) {
     const Spoils spoils =
         (won ? spoils_of_win : spoils_of_loss)(keys::myInfo_PVPdegree.get(), keys::enemyInfo_PVPdegree.get());
-    keys::myInfo_PVPpoint.add(spoils.points);
+    keys::myInfo_PVPpoint.tally(spoils.points);
     const player::Granted diamonds = wallet::add_diamonds(spoils.diamonds);
     widget("gameRewardScore").set_text(fmt::format("{:+}점", spoils.points));
     widget("gameRewardDia")
-        .set_text(
-            player::with_limit_note(fmt::format("+{}개 ({})", diamonds.added, wallet::diamonds()), "보석", diamonds));
+        .set_text(player::told(fmt::format("+{}개 ({})", diamonds.added, wallet::diamonds()), "보석", diamonds));
 }
 
 void PvpScene::set_buttons_visible(bool visible) const {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "base/text.h"
 #include "modes/arena/records.h"
@@ -90,21 +91,21 @@ Spoils spoils_of_loss(int own_degree, int enemy_degree) {
 }
 
 std::string WeeklyReward::goods_text() const {
-    std::string text =
-        fmt::format("+보석 {}개", diamonds < 1'000'000 ? base::with_commas(diamonds) : round_count(diamonds));
-    if (rubies > 0) text += fmt::format(", +루비 {}개", round_count(rubies));
+    std::vector<std::string> parts;
+    if (diamonds > 0)
+        parts.push_back(
+            fmt::format("+보석 {}개", diamonds < 1'000'000 ? base::with_commas(diamonds) : round_count(diamonds)));
+    if (rubies > 0) parts.push_back(fmt::format("+루비 {}개", round_count(rubies)));
     if (relic_sets > 0)
-        text += fmt::format(", +{}급 아티펙트{}SET", player::relic_grade(relic_grade).letter, relic_sets);
-    return text;
+        parts.push_back(fmt::format("+{}급 아티펙트{}SET", player::relic_grade(relic_grade).letter, relic_sets));
+    return base::join(parts, ", ");
 }
 
 std::string WeeklyReward::pay() const {
     const player::Granted gems = wallet::add_diamonds(diamonds);
     const player::Granted red = rubies > 0 ? wallet::add_rubies(rubies) : player::Granted{};
     // Not add_relic_set: these relics never mark their grade as full.
-    if (relic_sets > 0) {
-        for (const engine::Key<int>& count : player::relic_keys(relic_grade)) count.add(relic_sets);
-    }
+    if (relic_sets > 0) player::add_relics_past_cap(relic_grade, relic_sets);
     WeeklyReward paid = *this;
     paid.diamonds = static_cast<int>(gems.added);
     paid.rubies = static_cast<int>(red.added);

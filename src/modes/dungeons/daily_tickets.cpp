@@ -30,13 +30,12 @@ DailyTickets element_tickets(int element) {
     const char* name = std::array{"불의던전", "땅의던전", "물의던전"}.at(element - 1);
     const bool package = (water ? keys::dungeon3_package : keys::dungeon_skill_time(element)).get() == 1;
     const int amount = (water ? 5 : 10) * (package ? 10 : 1);
-    const std::string ending = package ? fmt::format("\n({} 패키지 구매효과 적용)", name) : ".";
     return {.path = fmt::format("quorvel_chk_dun{}_ticket_get.php", element),
             .reported = water ? keys::dungeon_ticket(element) : keys::dungeon_stone(element),
             .tickets = keys::dungeon_ticket(element),
             .amount = amount,
             .name = fmt::format("{} 티켓", name),
-            .granted_text = fmt::format("{} 티켓 {}장 수령완료{}", name, amount, ending)};
+            .ending = package ? fmt::format("\n({} 패키지 구매효과 적용)", name) : "."};
 }
 
 DailyTickets gold_dungeon_tickets() {
@@ -45,7 +44,6 @@ DailyTickets gold_dungeon_tickets() {
             .tickets = keys::cho_dungeon_ticket(1),
             .amount = 10,
             .name = "골드던전 입장권",
-            .granted_text = "골드던전 입장권 10장 수령완료.",
             .offline_text = core::no_network_text,
             .hides_button_when_taken = true};
 }
@@ -61,9 +59,7 @@ engine::Routine getTicket(engine::Controller&, DailyTickets offer, TicketDesk de
     core::play_button_sound();
     desk.button.hide();
     const player::Granted paid = player::add(offer.tickets, offer.amount);
-    tell(desk, paid.cut_short()
-                   ? player::with_limit_note(fmt::format("{} {}장 수령완료.", offer.name, paid.added), offer.name, paid)
-                   : offer.granted_text);
+    tell(desk, player::told(fmt::format("{} {}장 수령완료{}", offer.name, paid.added, offer.ending), offer.name, paid));
 }
 
 }  // namespace dungeons

@@ -11,8 +11,8 @@ struct DailyTickets {
     engine::Key<int> reported;
     engine::Key<int> tickets;
     int amount;
-    std::string name;  // of the tickets
-    std::string granted_text;
+    std::string name;          // of the tickets
+    std::string ending = ".";  // of the message, after the amount
     std::string_view offline_text = "인터넷 연결을 확인하세요.";
     // Whether "already claimed" hides the claim button, as a grant always does.
     bool hides_button_when_taken = false;

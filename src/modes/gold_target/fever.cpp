@@ -179,7 +179,7 @@ void FiverTime_controler::use_potion(int potion) {
     core::play_button_sound();
     for (int kind = 1; kind <= 3; ++kind) item_fb_portion[kind - 1].set_visible(kind == potion);
     after(3, [shown = item_fb_portion[potion - 1]] { shown.hide(); });
-    keys::water_cnt(potion).add(-1);
+    keys::water_cnt(potion).take(1);
     player::raise_mission(player::Mission::potions);
 
     if (potion != half_gauge) fiverCast_BonusTime += potion_seconds;

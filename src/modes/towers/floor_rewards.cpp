@@ -1,5 +1,7 @@
 #include "modes/towers/floor_rewards.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "base/text.h"
@@ -12,6 +14,7 @@ namespace towers {
 namespace {
 
 constexpr int diamonds_for_a_spare_dragon_step = 200'000;
+constexpr std::string_view ticket_line = "\n+벨코르 승급권";
 
 engine::Key<int> milestone_flag(int floor) {
     if (floor < 10) return keys::stg_isGetReward(1, floor / 4 + 1);
@@ -44,7 +47,8 @@ const FloorReward& claim_reward(int floor) {
 bool raise_a_dragon() {
     for (const int dragon : {1, 2}) {
         if (keys::pet1_cnt(dragon).get() >= player::dragon_cap(dragon)) continue;
-        keys::pet1_cnt(dragon).add(1);
+        // Below its cap, so it fits.
+        static_cast<void>(keys::pet1_cnt(dragon).add(1));
         return true;
     }
     return false;
@@ -57,16 +61,18 @@ PaidLabels grant(FloorReward reward) {
     }
     wallet::add_money(reward.gold);
     const player::Granted diamonds = wallet::add_diamonds(reward.diamonds);
-    if (reward.promotion_tickets > 0) keys::quorvel_incre_ticket.add(reward.promotion_tickets);
-    if (reward.relic_sets > 0) {
-        // These pass the caps, and leave the grade's full flag alone.
-        for (const auto& count : player::relic_keys(reward.relic_grade)) count.add(reward.relic_sets);
-    }
-    // The label begins with the count, which the limit may have cut short; what follows it stays.
+    const player::Granted tickets = player::add(keys::quorvel_incre_ticket, reward.promotion_tickets);
+    if (reward.relic_sets > 0) player::add_relics_past_cap(reward.relic_grade, reward.relic_sets);
+    // The label begins with the diamonds and may end with the tickets' line, which the limits may have cut short.
     std::string shown(reward.labels.diamonds);
     if (diamonds.cut_short())
         shown.replace(0, shown.find_first_not_of("0123456789,"), base::with_commas(diamonds.added));
-    return {std::string(reward.labels.gold), player::with_limit_note(shown, "보석", diamonds)};
+    if (const std::size_t line = shown.rfind(ticket_line); tickets.cut_short() && line != std::string::npos) {
+        shown.erase(line);
+        if (tickets.added > 0) shown += fmt::format("{}+{}장", ticket_line, tickets.added);
+    }
+    return {std::string(reward.labels.gold),
+            player::with_limit_notes(shown, {{"보석", diamonds}, {"벨코르 승급권", tickets}})};
 }
 
 }  // namespace

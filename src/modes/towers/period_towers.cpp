@@ -80,7 +80,7 @@ std::string PeriodTower::clear_floor() const {
         prize.lottery_tickets > 0 ? player::add(keys::lotto_cnt, prize.lottery_tickets) : player::Granted{};
     floor_key.set(floor == floors ? 0 : floor + 1);
     const Prize paid{static_cast<int>(gems.added), static_cast<int>(tickets.added)};
-    return player::with_limit_notes(paid.label(), {{"보석", gems}, {"벨또복권", tickets}});
+    return player::told({}, paid.label(), {{"보석", gems}, {"벨또복권", tickets}});
 }
 
 void apply_period_reset(std::string_view reply) {

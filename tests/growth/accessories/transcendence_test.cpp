@@ -87,9 +87,9 @@ TEST_F(Transcendence, EachRingConditionIsNamedByItsNumber) {
         {keys::chowor_num(bow), 4}, {keys::max_stage, 5},   {keys::artifact_cnt(7, 8), 6}};
     meet_ring_conditions();
     for (const auto& [key, number] : cases) {
-        key.add(-1);
+        key.take(1);
         EXPECT_EQ(unmet_ring_condition(), number);
-        key.add(1);
+        key.tally(1);
     }
     EXPECT_EQ(unmet_ring_condition(), 0);
 }

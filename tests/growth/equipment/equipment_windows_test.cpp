@@ -124,7 +124,7 @@ TEST_F(EquipmentWindows, TheWarehouseCountsAndBreaksABar) {
     tap({"chg_gold_open", "chg_gold_button"});
     EXPECT_TRUE(game->visible("gold_popup"));
     wallet::set_money(wallet::bar_value - 1);
-    wallet::add_bars(1);
+    static_cast<void>(wallet::add_bars(1));
     game->tap("chg_gold_button");
     EXPECT_FALSE(game->visible("gold_popup"));
     EXPECT_EQ(wallet::money(), 2 * wallet::bar_value - 1);

@@ -67,10 +67,10 @@ TEST_F(Relics, EachGateRefusesInItsOwnWords) {
         {U, keys::chowor_num(4), "PVP 4종장비의 초월이 +50% 이상되어야\nU등급"},
     };
     for (const auto& [grade, key, words] : cases) {
-        key.add(-1);
+        key.take(1);
         EXPECT_THAT(pay_for_draw(grade), Optional(HasSubstr(words)));
         EXPECT_THAT(buy_set(relic_sets(grade).front()).message, HasSubstr(words));
-        key.add(1);
+        key.tally(1);
     }
     EXPECT_EQ(wallet::diamonds(), 10'000'000);
 }
@@ -99,9 +99,9 @@ TEST_F(Relics, ASetMayReachTheCapButNotPassIt) {
     fund({21'000'000, 1'200'000'000'000'000'000});
     EXPECT_EQ(buy_set(ten).message, "골드가 부족합니다. 필요골드(120경)");
     wallet::add_money(1);
-    keys::artifact_cnt(L, 5).add(1);
+    keys::artifact_cnt(L, 5).tally(1);
     EXPECT_EQ(buy_set(ten).message, "10set 단위로 뽑을 수 없습니다.\n(이미 1591개를 채운 L급 아티펙트가 존재)");
-    keys::artifact_cnt(L, 5).add(-1);
+    keys::artifact_cnt(L, 5).take(1);
     EXPECT_EQ(buy_set(ten).kind, SetOutcome::Kind::bought);
     EXPECT_EQ(relic_count(L, 5), 1600);
     EXPECT_EQ(keys::artifact_isMax(L).get(), 1);

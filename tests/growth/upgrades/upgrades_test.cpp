@@ -113,7 +113,7 @@ TEST_F(UpgradeRules, ALevelBelowOneCountsAsOneAndIsNeverFree) {
     keys::tab2_intNowLv(5).set(-3);
     keys::isBuyed_engel.set(1);
     EXPECT_EQ(buy_level(item(2)), Purchase::too_dear);
-    wallet::add_diamonds(30'000);
+    static_cast<void>(wallet::add_diamonds(30'000));
     EXPECT_EQ(buy_level(unit(5)), Purchase::done);
     create_missing_levels();
     EXPECT_EQ(keys::intNowLv(2).get(), 1);
@@ -179,7 +179,7 @@ TEST_F(UpgradeWindow, RowsAndOffersFollowGrantsAndTheLongestPriceFits) {
     expect_tidy_screen();
 
     tap({"showBt_all_enhence2"});
-    keys::intNowLv(1).add(1);
+    keys::intNowLv(1).tally(1);
     game->step();
     EXPECT_EQ(game->text("price_tab1_text1"), "80경");
     EXPECT_FALSE(game->visible("alertMessage_enhence2"));

@@ -286,18 +286,20 @@ TEST_F(Arena, TheWeeklyRewardIsPaidOnceAWeek) {
     EXPECT_EQ(keys::diamond.get(), 40'000);
 
     keys::diamond.set(INT_MAX - 1);
+    keys::ruby.set(INT_MAX - 5);
     game->reply(reward, "false,2,7");
     tap({"pvp_reward_info_bt4"});
     EXPECT_EQ(game->text("alertMessage_message"),
-              "축하드립니다.\nPVP 2위 보상이 지급되었습니다.\n\n+보석 1개, +루비 2만개, +SS급 아티펙트80SET\n"
-              "(보석 보유 한도에 도달해 일부만 받았습니다)");
+              "축하드립니다.\nPVP 2위 보상이 지급되었습니다.\n\n+보석 1개, +루비 5개, +SS급 아티펙트80SET\n"
+              "(보석 보유 한도에 도달해 일부만 받았습니다)\n(루비 보유 한도에 도달해 일부만 받았습니다)");
     EXPECT_EQ(keys::diamond.get(), INT_MAX);
+    EXPECT_EQ(keys::ruby.get(), INT_MAX);
     EXPECT_EQ(player::relic_count(player::relic::SS, 8), 80);
 
     game->reply(reward, "false,0,1");
     tap({"alertMessage_okBt", "pvp_reward_info_bt4"});
     EXPECT_EQ(game->text("alertMessage_message"),
-              "축하드립니다.\nPVP 보상이 지급되었습니다.\n\n+보석 0개\n(보석 보유 한도에 도달해 받지 못했습니다)");
+              "축하드립니다.\nPVP 보상이 지급되었습니다.\n\n(보석 보유 한도에 도달해 받지 못했습니다)");
     EXPECT_EQ(keys::diamond.get(), INT_MAX);
 }
 

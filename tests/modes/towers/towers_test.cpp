@@ -31,6 +31,18 @@ TEST_F(TowerRules, EveryFloorPaysOnceAndARichPlayerDoesNotWrap) {
     EXPECT_EQ(pay_first_clear(9).diamonds, "1(미션 클리어 보상)\n(보석 보유 한도에 도달해 일부만 받았습니다)");
     EXPECT_EQ(wallet::diamonds(), INT_MAX);
 
+    // From floor 5600 on, the promotion tickets' line says what fitted.
+    keys::diamond.set(0);
+    for (const int floor : {5600, 5700}) keys::get_boss_reward(floor).set(0);
+    keys::quorvel_incre_ticket.set(INT_MAX);
+    EXPECT_EQ(pay_first_clear(5600).diamonds,
+              "300000 (+SSS급 아티펙트 500SET)\n(벨코르 승급권 보유 한도에 도달해 받지 못했습니다)");
+    keys::quorvel_incre_ticket.set(INT_MAX - 1);
+    EXPECT_EQ(
+        pay_first_clear(5700).diamonds,
+        "300000 (+SSS급 아티펙트 500SET)\n+벨코르 승급권+1장\n(벨코르 승급권 보유 한도에 도달해 일부만 받았습니다)");
+    EXPECT_EQ(keys::quorvel_incre_ticket.get(), INT_MAX);
+
     // A period tower's floor pays diamonds and, high enough, lottery tickets.
     const PeriodTower& tower = period_towers().back();
     tower.floor_key.set(tower.first_ticket_floor);

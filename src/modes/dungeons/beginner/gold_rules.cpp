@@ -42,7 +42,7 @@ void clear_tallies() {
 void book(const engine::BigInt& gold) {
     const engine::BigInt sum = gold + keys::total_getMoney.get();
     keys::total_getMoney.set(engine::BigInt(sum % wallet::bar_value).get_si());
-    keys::total_getGold.add(engine::BigInt(sum / wallet::bar_value).get_si());
+    keys::total_getGold.tally(engine::BigInt(sum / wallet::bar_value).get_si());
 }
 
 void keep_if_best(const Haul& run) {
@@ -56,13 +56,13 @@ Haul best_run() {
     return record();
 }
 
-void pay(const Haul& haul) {
+player::Granted pay(const Haul& haul) {
     if (const std::int64_t owned = wallet::money(); owned >= wallet::bar_value) {
-        wallet::set_money(owned % wallet::bar_value);
-        wallet::add_bars(owned / wallet::bar_value);
+        const player::Granted moved = wallet::add_bars(owned / wallet::bar_value);
+        wallet::set_money(owned - moved.added * wallet::bar_value);
     }
     wallet::add_money(haul.money);
-    wallet::add_bars(haul.bars);
+    return wallet::add_bars(haul.bars);
 }
 
 std::string gain_text(const engine::BigInt& gold) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/big_int.h"
+#include "player/granted.h"
 #include "player/keys.h"
 
 // What the gold dungeon pays. A run books into two tallies of its own, and only its end pays them.
@@ -36,8 +37,8 @@ void book(const engine::BigInt& gold);
 void keep_if_best(const Haul& run);
 // What the pass pays. With no record yet, the last run becomes it.
 Haul best_run();
-// Into the wallet, whose own full bars' worths become bars first.
-void pay(const Haul& haul);
+// Into the wallet, whose own full bars' worths become bars first, where they fit. Returns what of the bars fitted.
+[[nodiscard]] player::Granted pay(const Haul& haul);
 
 // As stats::long2ustrD writes it, also beyond 64 bits.
 std::string gain_text(const engine::BigInt& gold);

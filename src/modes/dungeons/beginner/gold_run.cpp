@@ -105,9 +105,9 @@ void dungeon_cho1::gameStop() {
 
     const Haul haul = tallies();
     keep_if_best(haul);
-    pay(haul);
+    const player::Granted bars = pay(haul);
     widget("txt_game_result_gold").set_text(stats::long2ustrD(haul.money));
-    widget("txt_game_result_dia").set_text(stats::long2ustrD(haul.bars));
+    widget("txt_game_result_dia").set_text(player::with_limit_note(stats::long2ustrD(bars.added), "금괴", bars));
     win_game_result.show();
 }
 

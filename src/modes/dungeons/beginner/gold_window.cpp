@@ -48,7 +48,7 @@ void GoldWindow::enter() {
         return core::refuse(txt_win_dun1_explain,
                             "골드던전 입장권이 부족합니다.\n 동영상광고를 시청하여 티켓을 수령하세요.");
     }
-    gold_tickets.add(-1);
+    gold_tickets.take(1);
     core::play_button_sound();
     engine::load_scene(core::scenes::gold_dungeon);
 }
@@ -67,10 +67,12 @@ void GoldWindow::gamePass_getOkBt() {
     if (gold_tickets.get() < 1) return core::refuse(txt_dun1_pass_result, "골드던전 입장권이 부족합니다.");
     const Haul best = best_run();
     if (best == Haul{}) return core::refuse(txt_dun1_pass_result, "기록이 없습니다. 골드 던전을 먼저 플레이하세요.");
-    gold_tickets.add(-1);
+    gold_tickets.take(1);
     core::play_button_sound();
-    pay(best);
-    txt_dun1_pass_result.set_text("골드 던전 패스 및 보상수령이 완료되었습니다.");
+    const player::Granted bars = pay(best);
+    widget("txt_dun1_pass_gold").set_text(stats::long2ustrD(bars.added));
+    txt_dun1_pass_result.set_text(
+        player::with_limit_note("골드 던전 패스 및 보상수령이 완료되었습니다.", "금괴", bars));
 }
 
 get_ticket_2::get_ticket_2(engine::Widget root) : Controller(root) {

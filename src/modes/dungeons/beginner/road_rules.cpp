@@ -73,7 +73,7 @@ int cho_dun4_step(int made) {
 
 std::string_view ranArtifect(int num) {
     const int grade = std::ranges::lower_bound(relic_prizes, num, {}, &RelicPrize::last_roll)->grade;
-    for (const engine::Key<int>& kind : player::relic_keys(grade)) kind.add(Cho_dun4_package_Calc(1));
+    player::add_relics_past_cap(grade, Cho_dun4_package_Calc(1));
     return player::relic_grade(grade).letter;
 }
 

@@ -140,9 +140,8 @@ void allow_cho2::GameFinish() {
     const int rubies = Cho_dun4_package_Calc(engine::random_int(1, 31));
     const std::string_view grade = ranArtifect(engine::random_int(1, 1001));
     const player::Granted paid = wallet::add_rubies(rubies);
-    widget("txt_rwdPiece")
-        .set_text(player::with_limit_note(fmt::format("x{}조각", pieces_.added), "영혼의 파편", pieces_));
-    widget("txt_rwdRuby").set_text(player::with_limit_note(fmt::format("x{}개", paid.added), "루비", paid));
+    widget("txt_rwdPiece").set_text(player::told(fmt::format("x{}조각", pieces_.added), "영혼의 파편", pieces_));
+    widget("txt_rwdRuby").set_text(player::told(fmt::format("x{}개", paid.added), "루비", paid));
     widget("txt_rwdArtifect")
         .set_text(fmt::format("◈랜덤보상◈\n{}급 아티펙트 {}SET 획득!", grade, Cho_dun4_package_Calc(1)));
     win_gameResult.show();

@@ -32,7 +32,8 @@ void buyDun4Ticket(int count) {
         return core::refuse_with_notice(player::full_count_refusal(player::name_before_amount(tickets_line), "구매"));
     wallet::spend_diamonds(count * road_ticket_price);
     core::play_button_sound();
-    road_tickets.add(count);
+    // A purchase, refused before paying if the tickets do not all fit.
+    static_cast<void>(road_tickets.add(count));
 }
 
 }  // namespace
@@ -119,9 +120,10 @@ void SoulGemWorkshop::make_gem() {
         return showSysMessage(player::full_count_refusal(player::name_before_amount(gems_text), "제작"));
     }
     core::play_button_sound();
-    keys::cho_dungeon4_piece.add(-price);
-    keys::cho_dungeon4_stone.add(1);
-    keys::cho_dungeon4_try_cnt.add(1);
+    keys::cho_dungeon4_piece.take(price);
+    // An exchange, refused before paying if the gem does not fit.
+    static_cast<void>(keys::cho_dungeon4_stone.add(1));
+    keys::cho_dungeon4_try_cnt.tally();
     showSysMessage("영혼의 조각 1개가 성공적으로\n제작되었습니다.");
 }
 
@@ -131,14 +133,15 @@ void SoulGemWorkshop::use_gem() {
         return showSysMessage("영혼의 보석이 부족합니다.\n 영혼의 보석을 제작 후 다시 시도해주세요.");
     }
     core::play_button_sound();
-    keys::cho_dungeon4_stone.add(-1);
+    keys::cho_dungeon4_stone.take(1);
     isGetGrade();
 }
 
 void SoulGemWorkshop::isGetGrade() {
     const bool at_the_top = keys::quorvel_step.get() >= player::top_job_step;
-    player::add_job_steps(1);
-    showSysMessage(at_the_top ? "축하드립니다!\n벨코르 승급권 1개를 획득하였습니다."
+    const player::Granted tickets = player::add_job_steps(1);
+    showSysMessage(at_the_top ? player::told("축하드립니다!\n", "벨코르 승급권 1개를 획득하였습니다.",
+                                             {{"벨코르 승급권", tickets}})
                               : "축하드립니다!\n전직/각성이 +1 단계 증가하였습니다.");
 }
 

@@ -48,8 +48,8 @@ Refusal forge_refusal(const Forge& forge) {
 }
 
 std::string attempt(const Forge& forge) {
-    forge.element.pieces().add(-forge.pieces);
-    forge.element.stones().add(-forge.stones);
+    forge.element.pieces().take(forge.pieces);
+    forge.element.stones().take(forge.stones);
     const int step = std::max(0, forge.step().get()) + 1;
     const Forge::Chance chance = forge.chances.at(step - 1);
     const bool won = engine::random_int(1, chance.out_of + 1) <= chance.wins;
@@ -95,8 +95,8 @@ player::Deal trade(const Element& element, Exchange exchange) {
         const auto name = fmt::format("{}의 {}", element.name, exchange.buys_pieces ? "조각" : "제련석");
         return {false, player::full_count_refusal(name, "교환")};
     }
-    given.first.add(-given.second);
-    gained.first.add(gained.second);
+    given.first.take(given.second);
+    static_cast<void>(gained.first.add(gained.second));  // it fits: see above
     return {true, {}};
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "base/text.h"
 #include "player/equipment.h"
 #include "stats/spec_attack.h"
 
@@ -52,16 +53,17 @@ Refusal boss_refusal(const Element& element, Asker asker) {
     const bool no_stones = element.stones().get() < boss_stones;
     const std::string stones = fmt::format("{}의 제련석", element.name);
     if (no_ticket && no_stones) {
-        return fmt::format("{}의던전 티켓과 {}이 부족.", element.name, asker == Asker::menu ? stones : "제련석");
+        return fmt::format("{}의던전 티켓과 {} 부족.", element.name,
+                           base::with_particle(asker == Asker::menu ? stones : "제련석", "이"));
     }
     if (no_ticket) return fmt::format("{}의던전 티켓이 부족.", element.name);
-    if (no_stones) return stones + "이 부족.";
+    if (no_stones) return base::with_particle(stones, "이") + " 부족.";
     return {};
 }
 
 void pay_for_run(const Element& element, bool with_boss_stones) {
-    element.tickets().add(-1);
-    if (with_boss_stones) element.stones().add(-boss_stones);
+    element.tickets().take(1);
+    if (with_boss_stones) element.stones().take(boss_stones);
 }
 
 }  // namespace elements

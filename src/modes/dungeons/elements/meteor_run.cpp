@@ -172,12 +172,12 @@ int MeteorRun::pay_reward() {
     if (!kind_.boss && row_.stage > element().max_stage().get()) element().max_stage().set(row_.stage);
 
     const std::string name = fmt::format("{}의 {}", element().name, kind_.boss ? "조각" : "제련석");
-    std::string text = fmt::format("{} {}개 획득", name, added.added);
+    std::string package_line;
     if (package) {
-        text += fmt::format("\n({} {}배획득 효과적용)", kind_.boss ? fmt::format("{}의조각", element().name) : "제련석",
-                            package_factor);
+        package_line = fmt::format("\n({} {}배획득 효과적용)",
+                                   kind_.boss ? fmt::format("{}의조각", element().name) : "제련석", package_factor);
     }
-    txt_rwd.set_text(player::with_limit_note(std::move(text), name, added));
+    txt_rwd.set_text(player::told({}, fmt::format("{} {}개 획득", name, added.added), {{name, added}}, package_line));
     return kind_.logs_bare_reward ? drawn : paid;
 }
 
@@ -202,7 +202,7 @@ void MeteorRun::next_level() {
     if (!kind_.boss) {
         element().stage().set(row_.stage + 1);
     } else if (element().is_fire()) {
-        element().stage().add(1);
+        element().stage().tally();
     }
     setStart();
 }

@@ -54,7 +54,7 @@ void SpiritWorkshop::make() {
     if (refused(make_refusal(element, stones), txt_cre_explain)) return;
     core::play_button_sound();
     txt_cre_explain.set_text(fmt::format("{}의정령 제작!", element.name));
-    element.stones().add(-*stones);
+    element.stones().take(*stones);
     cre_dun_item(*stones);
 }
 

@@ -39,7 +39,7 @@ int fresh_roll() {
 // Counts a favoured player's draw, and tells whether it is lifted.
 bool count_favoured_draw() {
     if (keys::dun3_grcnt.get() >= favour_ends) return false;
-    if (!keys::dun3_grcnt.init()) keys::dun3_grcnt.add(1);
+    if (!keys::dun3_grcnt.init()) keys::dun3_grcnt.tally();
     return keys::dun3_grcnt.get() >= favour_begins && keys::dungeon3_effect_step.get() != top_drawn_grade;
 }
 
@@ -66,7 +66,7 @@ void book_draw(int grade) {
             fmt::format("{}님께서 물의 던전에서 {} 뽑기를 성공하였습니다.", keys::gameID.get(), spirit_name(grade)),
             core::Blanks::plus);
     }
-    keys::dungeon3_garchar_cnt.add(1);
+    keys::dungeon3_garchar_cnt.tally();
     dun3_garchar_result(grade);
 }
 
@@ -86,7 +86,7 @@ void pay(int kind, const BatchSize& size) {
     if (kind == rubies) {
         wallet::spend_rubies(cost);
     } else {
-        currency(kind).stock.add(-cost);
+        currency(kind).stock.take(cost);
     }
     keys::dun3_garchar_owed.set(size.draws);
     keys::dun3_garchar_type.set(size.draws);

@@ -107,7 +107,7 @@ void dun3_system::click_bt_retry() {
     if (tickets.get() < 1) return core::refuse(widget("txt_box_message"), "물의 던전 입장권이 부족합니다.");
     core::play_button_sound();
     if (boss_.isalive()) return;
-    tickets.add(-1);
+    tickets.take(1);
     gameStart();
 }
 

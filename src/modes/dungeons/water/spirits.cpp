@@ -16,7 +16,8 @@ int spirit_count(int grade) {
 }
 
 void add_spirits(int grade, int count) {
-    keys::dungeon3_effect(grade).add(count);
+    // One from a draw, or one for every few merged: never near the count's limit.
+    static_cast<void>(keys::dungeon3_effect(grade).add(count));
     if (keys::dungeon3_effect_step.get() < grade) keys::dungeon3_effect_step.set(grade);
 }
 
@@ -31,7 +32,7 @@ player::Deal merge_spirits(int grade) {
     if (made < 1) return {};
     if (!player::fits(keys::dungeon3_effect(grade + 1), made))
         return {false, player::full_count_refusal(spirit_name(grade + 1), "합성")};
-    keys::dungeon3_effect(grade).add(-made * spirits_per_merge);
+    keys::dungeon3_effect(grade).take(made * spirits_per_merge);
     add_spirits(grade + 1, made);
     if (grade + 1 >= announced_grade) {
         core::announce(fmt::format("{}님께서 물의 던전에서 {} {}개 제작에 성공하였습니다.", keys::gameID.get(),

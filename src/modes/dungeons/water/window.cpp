@@ -38,7 +38,7 @@ void startDun3_mode(int idx) {
     core::play_button_sound();
     core::SoundManager::StopSound(core::hub_music);
     keys::dun3_stage_step.set(idx);
-    tickets.add(-1);
+    tickets.take(1);
     engine::load_scene(core::scenes::water_dungeon);
 }
 

@@ -39,11 +39,16 @@ TEST_F(GoldRules, BarsDecideTheRecordAndPayingNeverWraps) {
     EXPECT_EQ(best_run(), (Haul{1, 5}));
 
     wallet::set_money(2 * bar_value + 5);
-    pay({1, 10});
+    EXPECT_EQ(pay({1, 10}).added, 1);
     EXPECT_EQ(wallet::money(), 15);
     EXPECT_EQ(wallet::bars(), 3);
-    pay({largest_int, 0});
+    static_cast<void>(pay({largest_int, 0}));
     EXPECT_EQ(wallet::bars(), largest_int);
+    // At the bars' limit the wallet's own gold stays gold, and the haul's bars are told as cut.
+    wallet::set_money(2 * bar_value + 5);
+    const player::Granted bars = pay({3, 0});
+    EXPECT_EQ(bars.added, 0);
+    EXPECT_EQ(wallet::money(), 2 * bar_value + 5);
 }
 
 class GoldDungeon : public BeginnerTest {
@@ -141,6 +146,15 @@ TEST_F(GoldDungeon, CoinsAreSweptUpAndPaidOnceAtTheEnd) {
     tap({"bt_game_result_stop"});
     EXPECT_EQ(game->scene(), core::scenes::beginner_dungeon_menu);
     EXPECT_EQ(wallet::money(), haul.money);
+}
+
+TEST_F(GoldDungeon, TheEndOfARunNearTheBarsLimitShowsTheBarsThatFitted) {
+    enter_run();
+    keys::total_getGold.set(3);
+    keys::gold_money.set(INT32_MAX - 1);
+    game->wait(80);
+    EXPECT_EQ(game->text("txt_game_result_dia"), "1\n(금괴 보유 한도에 도달해 일부만 받았습니다)");
+    EXPECT_EQ(wallet::bars(), INT32_MAX);
 }
 
 TEST_F(GoldDungeon, ACoinThatVanishedInMidPickUpPaysAtItsNextThrow) {
@@ -275,6 +289,13 @@ TEST_F(GoldDungeon, ThePackageBringsDailyTicketsAndAPassThatNeedsARecord) {
     EXPECT_EQ(wallet::money(), 7);
     EXPECT_EQ(wallet::bars(), 2);
     EXPECT_EQ(game->text("txt_dun1_ticket"), "골드던전 입장티켓 : 10장");
+
+    // Near the bars' limit the pass shows what it added, not the record's bars.
+    keys::gold_money.set(INT32_MAX - 1);
+    tap({"gamePass_getOkBt"});
+    EXPECT_EQ(game->text("txt_dun1_pass_gold"), "1");
+    EXPECT_EQ(game->text("txt_dun1_pass_result"),
+              "골드 던전 패스 및 보상수령이 완료되었습니다.\n(금괴 보유 한도에 도달해 일부만 받았습니다)");
 }
 
 }  // namespace

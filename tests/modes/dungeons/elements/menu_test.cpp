@@ -57,7 +57,7 @@ TEST_F(ElementRules, AnExchangeNeedsItsWholePriceAndRoomForItsGoods) {
     earth.stones().set(most - 99);
     EXPECT_EQ(trade(earth, {1, false}).refusal, "땅의 제련석 보유 한도를 초과하여\n교환할 수 없습니다.");
     EXPECT_EQ(earth.pieces().get(), 1);
-    earth.stones().add(-1);
+    earth.stones().take(1);
     EXPECT_TRUE(trade(earth, {1, false}).done);
     EXPECT_EQ(earth.stones().get(), most);
 }
@@ -129,7 +129,7 @@ TEST_F(ElementMenu, TheHelmetReachesItsTopAndThenAwakens) {
     EXPECT_EQ(game->text("txt_cre1_3_result"), "불의제련석 부족합니다.\n(1회 시도당 5만개필요)");
     expect_tidy_screen();
 
-    fire.stones().add(1);
+    fire.stones().tally(1);
     game->rolls({1});
     tap({"dungeon1_2_bt_click(21)"});
     EXPECT_EQ(game->text("txt_dun1_2_effect"), "용의투구 각성 +1강");

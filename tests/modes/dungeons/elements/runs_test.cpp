@@ -103,6 +103,17 @@ TEST_F(MeteorRuns, EachOfTheFourIsPaidForOncePaysOnceAndIsLogged) {
               "불의 제련석 5개 획득\n(제련석 8배획득 효과적용)\n(불의 제련석 보유 한도에 도달해 일부만 받았습니다)");
     EXPECT_EQ(fire.stones().get(), most);
     expect_tidy_screen();
+
+    // And so are a boss's pieces.
+    tap({"bt_exit"});
+    earth.pieces().set(most - 5);
+    enter_run(earth, true);
+    game->step(15 * 60 - 1);
+    game->rolls({3});
+    game->step();
+    EXPECT_EQ(game->text("txt_rwd"),
+              "땅의 조각 5개 획득\n(땅의조각 8배획득 효과적용)\n(땅의 조각 보유 한도에 도달해 일부만 받았습니다)");
+    EXPECT_EQ(earth.pieces().get(), most);
 }
 
 TEST_F(MeteorRuns, AMeteorHitsAHeroWhoStandsAndMissesOneWhoWalksAway) {
