@@ -36,7 +36,7 @@ buttonClick::buttonClick(engine::Widget root) : Controller(root) {
 
 void buttonClick::add_window(int index, engine::Widget window, std::function<void()> set_up) {
     windows_[index] = {window, std::move(set_up)};
-    if (index != equipment_index) window.set_close_handler([this, window] { close_window(window); });
+    if (index != equipment_index) window.set_close_handler(lifetime(), [this, window] { close_window(window); });
     const engine::Widget button = scene().widget(index == 6 ? "UIButton_click(6)" : fmt::format("bt_game{}", index));
     button.show();
     on_click(button, &buttonClick::UIButton_click, index);
@@ -73,7 +73,7 @@ void buttonClick::close_alert(const engine::Widget& alert) {
 }
 
 void buttonClick::closes_as_alert(const engine::Widget& alert) {
-    alert.set_close_handler([this, alert] { close_alert(alert); });
+    alert.set_close_handler(lifetime(), [this, alert] { close_alert(alert); });
 }
 
 bool buttonClick::close_top_layer() {
