@@ -1,5 +1,6 @@
 #include "support/scene_test.h"
 
+#include <fmt/core.h>
 #include <QImage>
 #include <QQmlComponent>
 
@@ -403,6 +404,34 @@ TEST_F(Engine, WhatComesAfterAHandlerActsForNoLayer) {
     ASSERT_TRUE(dialog.visible()) << "the watch that follows the timer shows the dialog";
     window.hide();
     EXPECT_TRUE(dialog.visible()) << "the dialog came by itself, after the timer had run";
+}
+
+// A field takes keys only in sight and under no modal layer, whether it went out of the way before it was given the
+// keyboard or after.
+TEST_F(Engine, AFieldTakesKeysOnlyInSightAndUncovered) {
+    const engine::Widget field = scene().widget("field");
+    const engine::Widget window = scene().widget("window");
+    const std::function<void()> away[] = {[&] { field.hide(); }, [&] { window.show(); }};
+    const std::function<void()> back[] = {[&] { field.show(); }, [&] { window.hide(); }};
+    const char* const ways[] = {"hidden", "under a window"};
+    for (int way = 0; way < 2; ++way) {
+        for (const bool focused_first : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, {} it is given the keyboard", ways[way], focused_first ? "after" : "before"));
+            field.set_text("");
+            if (focused_first) field.focus();
+            away[way]();
+            if (!focused_first) field.focus();
+            game->step();
+            game->key("a");
+            back[way]();
+            game->key("b");
+            EXPECT_EQ(field.text(), "");
+        }
+    }
+    field.set_text("");
+    field.focus();
+    game->key("c");
+    EXPECT_EQ(field.text(), "c") << "in sight and uncovered it takes them";
 }
 
 TEST_F(Engine, PressReleaseAndPointerEnter) {
