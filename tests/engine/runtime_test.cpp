@@ -387,23 +387,46 @@ TEST_F(Engine, ACloseHandlerEndsWithItsController) {
     EXPECT_THAT(log, IsEmpty()) << "the keeper is gone";
 }
 
-// A handler acts for its layer only while it runs: what a timer armed in the window leaves behind does not.
-TEST_F(Engine, WhatComesAfterAHandlerActsForNoLayer) {
+// Arms in its start what comes by itself later, as a countdown does.
+class Countdown : public engine::Controller {
+public:
+    Countdown(engine::Object root, std::function<void()> ring) : Controller(root), ring_(std::move(ring)) {}
+
+private:
+    void start() override { after(0.5, ring_); }
+    std::function<void()> ring_;
+};
+
+// A handler acts for its layer only while it runs: what comes by itself afterwards belongs to no window, even where a
+// timer that the handler armed led to it.
+TEST_F(Engine, WhatComesByItselfBelongsToNoWindow) {
     const engine::Widget window = scene().widget("window");
     const engine::Widget dialog = scene().widget("dialog");
+    const engine::Widget tiles = scene().widget("tiles");
     int rang = 0;
-    scene().widget("under").on_click([window] { window.show(); });
-    scene().widget("open_later").on_click([this, &rang] { probe->after(0.5, [&rang] { ++rang; }); });
+    scene().add<Countdown>(tiles, [dialog] { dialog.show(); });
     probe->watch([&rang] { return rang; },
                  [dialog, &rang] {
                      if (rang > 0) dialog.show();
                  });
-    game->tap("under");
-    game->tap("open_later");
-    game->wait(0.6);
-    ASSERT_TRUE(dialog.visible()) << "the watch that follows the timer shows the dialog";
-    window.hide();
-    EXPECT_TRUE(dialog.visible()) << "the dialog came by itself, after the timer had run";
+    scene().widget("under").on_click([window] { window.show(); });
+    scene().widget("open_later").on_click([this, &rang] { probe->after(0.5, [&rang] { ++rang; }); });
+    scene().widget("open_dialog").on_click([tiles] { tiles.show(); });
+    const std::pair<const char*, const char*> cases[] = {
+        {"open_later", "a watch that follows a timer armed in the window"},
+        {"open_dialog", "a countdown that a controller brought to life from the window arms as it starts"},
+    };
+    for (const auto& [button, way] : cases) {
+        SCOPED_TRACE(way);
+        rang = 0;
+        dialog.hide();
+        game->tap("under");
+        game->tap(button);
+        game->wait(0.6);
+        ASSERT_TRUE(dialog.visible()) << "the dialog came";
+        window.hide();
+        EXPECT_TRUE(dialog.visible()) << "the dialog came by itself, and stays when the window closes";
+    }
 }
 
 // A field takes keys only in sight and under no modal layer, whether it went out of the way before it was given the
