@@ -354,15 +354,13 @@ TEST_F(Engine, ALayerClosesWithTheLayerWhoseButtonOpenedIt) {
     EXPECT_THAT(shown(), ElementsAre("backdrop")) << "the dialog closes with the window whose button opened it";
 
     // A part of a window comes into sight with it, and belongs to nothing outside it.
+    fold.show();
     game->tap("backdrop_open");
     game->step();
     backdrop.hide();
     EXPECT_THAT(shown(), ElementsAre()) << "the window came from the backdrop";
     window.show();
-    fold.show();
-    window.hide();
-    window.show();
-    EXPECT_THAT(shown(), ElementsAre("window", "fold"));
+    EXPECT_THAT(shown(), ElementsAre("window", "fold")) << "the fold keeps its own state";
 }
 
 // A close handler goes with the controller that set it: after that the layer is merely hidden.
