@@ -452,7 +452,10 @@ TEST_F(Engine, AFieldTakesKeysOnlyInSightAndUncovered) {
     field.set_text("");
     field.focus();
     game->key("c");
-    EXPECT_EQ(field.text(), "c") << "in sight and uncovered it takes them";
+    scene().widget("backdrop").show();
+    field.focus();
+    game->key("d");
+    EXPECT_EQ(field.text(), "cd") << "in sight and uncovered it takes them, also beside a small layer";
 }
 
 TEST_F(Engine, PressReleaseAndPointerEnter) {

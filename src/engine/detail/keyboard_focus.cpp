@@ -27,11 +27,17 @@ bool outside(const QQuickItem& item, const QPointF& in_window) {
     return !item.contains(item.mapFromScene(in_window));
 }
 
-// Whether a modal layer in sight is drawn over the item, one that holds it aside.
+bool overlap(const QQuickItem& one, const QQuickItem& other) {
+    return one.mapRectToScene(one.boundingRect()).intersects(other.mapRectToScene(other.boundingRect()));
+}
+
+// Whether a modal layer in sight lies over the item, one that holds it aside. A small one beside it, such as a
+// result box, leaves it free.
 bool covered(QQuickItem* item, QQuickItem* under) {
     if (!under->isVisible()) return false;
     const auto* layer = qobject_cast<const Blocker*>(under);
-    if (layer && layer->blocking() && !under->isAncestorOf(item) && drawn_over(under, item)) return true;
+    if (layer && layer->blocking() && !under->isAncestorOf(item) && overlap(*under, *item) && drawn_over(under, item))
+        return true;
     const QList<QQuickItem*> children = under->childItems();
     return std::ranges::any_of(children, [item](QQuickItem* child) { return covered(item, child); });
 }
