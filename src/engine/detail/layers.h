@@ -64,9 +64,10 @@ private:
 // For as long as it lives, the code that runs is one handler of its own, acting for `origin`: the layers that it
 // opens belong to that one (or, if the handler closed it, are the way on from it), and so do the timers and routines
 // that it arms. Afterwards what ran before acts again.
-class [[nodiscard]] ActingFor {
+class ActingFor {
 public:
-    ActingFor(LayerRoot& root, Origin origin);
+    // A guard that is not kept would end at once.
+    [[nodiscard]] ActingFor(LayerRoot& root, Origin origin);
     ~ActingFor();
     ActingFor(const ActingFor&) = delete;
     ActingFor& operator=(const ActingFor&) = delete;
