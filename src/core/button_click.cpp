@@ -37,7 +37,7 @@ buttonClick::buttonClick(engine::Widget root) : Controller(root) {
 
 void buttonClick::add_window(int index, engine::Widget window, std::function<void()> set_up) {
     windows_[index] = {window, std::move(set_up)};
-    if (index != equipment_index) window.set_close_handler([this, window] { close_window(window); });
+    if (index != equipment_index) window.set_close_handler(lifetime(), [this, window] { close_window(window); });
     const engine::Widget button = scene().widget(index == 6 ? "UIButton_click(6)" : fmt::format("bt_game{}", index));
     button.show();
     on_click(button, &buttonClick::UIButton_click, index);
@@ -70,7 +70,7 @@ void buttonClick::open_alert(const engine::Widget& alert, std::function<void()> 
     } else {
         open->close = std::move(close);
     }
-    alert.set_close_handler([this, alert] { close_open_alert(alert); });
+    alert.set_close_handler(lifetime(), [this, alert] { close_open_alert(alert); });
     alert.show();
 }
 

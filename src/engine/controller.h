@@ -17,7 +17,7 @@ namespace engine {
 // The constructor runs while the scene is built, also for a hidden root: find widgets and wire buttons there.
 // The hooks then come in this order: awake once, on_enable at every showing, start once, and update in every step.
 // In a new scene all are awake before any starts. A root that begins hidden is awake and enabled inside its first
-// showing, and starts after the handler that showed it.
+// showing, and starts after the handler that showed it: what it opens or arms in its start belongs to no layer.
 class Controller {
 public:
     explicit Controller(Object root);

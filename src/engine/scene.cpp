@@ -105,11 +105,15 @@ void Scene::refresh(Controller& controller) {
     });
 }
 
+// A start comes after the handler that brought its controller to life, and acts for no layer: the countdowns and
+// notices that it arms are the controller's own, and belong to no window that the handler was pressed in.
 void Scene::start_new_controllers() {
     while (std::exchange(starts_waiting_, false)) {
         for (std::size_t i = 0; i < controllers_.size(); ++i) {
             Controller& controller = *controllers_[i];
-            if (controller.active_ && !std::exchange(controller.started_, true)) guarded([&] { controller.start(); });
+            if (!controller.active_ || std::exchange(controller.started_, true)) continue;
+            const detail::ActingFor acting(widgets_->layers(), nullptr);
+            guarded([&] { controller.start(); });
         }
     }
 }

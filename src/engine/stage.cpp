@@ -118,8 +118,9 @@ private:
         detail::set_raster_scale(canvas, scale * window->devicePixelRatio());
     }
 
-    // Sees every event before the widgets do, and keeps none from them.
+    // Sees every event before the widgets do, and keeps none from them. The keyboard hears of a press first.
     bool eventFilter(QObject*, QEvent* event) override {
+        if (event->isPointerEvent()) keyboard_focus.pointer_event(*static_cast<QPointerEvent*>(event));
         switch (event->type()) {
             case QEvent::Resize:
             case QEvent::Expose: fit(); break;

@@ -136,7 +136,7 @@ void Widget::on_pointer_enter(std::function<void()> handler) const {
     listen(*this, WidgetNode::pointer_enter, std::move(handler));
 }
 
-void Widget::set_close_handler(std::function<void()> close) const {
+void Widget::set_close_handler(Lifetime owner, std::function<void()> close) const {
     const WidgetNode* node = node_of(*this);
     if (!node) return;
     std::vector<detail::Blocker*> layers;
@@ -149,7 +149,7 @@ void Widget::set_close_handler(std::function<void()> close) const {
         }
     }
     if (layers.empty()) return report_fault(fmt::format("{} holds no layer to be closed", name()));
-    for (detail::Blocker* layer : layers) layer->set_close([close] { guarded(close); });
+    for (detail::Blocker* layer : layers) layer->set_close(owner, [close] { guarded(close); });
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/object.h"
+#include "engine/signal.h"
 
 namespace engine {
 
@@ -58,7 +59,8 @@ public:
     // Modal layers (a Blocker): what its own close button does to close it, so that whatever keeps track of it is
     // told. A layer closes with the layer whose button opened it, and without this it would merely be hidden then.
     // A widget that is no layer itself, such as a window around its frame, gives it to the outermost layers in it.
-    void set_close_handler(std::function<void()> close) const;
+    // The handler belongs to `owner`, usually the controller that keeps track; once that is gone the layer is hidden.
+    void set_close_handler(Lifetime owner, std::function<void()> close) const;
 };
 
 }  // namespace engine

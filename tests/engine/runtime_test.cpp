@@ -1,5 +1,6 @@
 #include "support/scene_test.h"
 
+#include <fmt/core.h>
 #include <QImage>
 #include <QQmlComponent>
 
@@ -68,6 +69,14 @@ protected:
     ~Engine() override { game.reset(); }
 
     engine::Scene& scene() { return *game->runtime().scene(); }
+    // Where a widget's middle lies on the canvas.
+    engine::Vec2 centre_of(const std::string& name) {
+        const auto* node = dynamic_cast<engine::detail::WidgetNode*>(scene().widget(name).node());
+        const auto* root = dynamic_cast<engine::detail::WidgetNode*>(scene().root().node());
+        const QPointF at = node->item->mapToItem(root->item, {node->item->width() / 2, node->item->height() / 2});
+        return {static_cast<float>(at.x()) - engine::canvas_size.x / 2,
+                engine::canvas_size.y / 2 - static_cast<float>(at.y())};
+    }
     Log taken() { return std::exchange(log, {}); }
     std::function<void()> note(const std::string& what) {
         return [this, what] { log.push_back(what); };
@@ -254,11 +263,20 @@ TEST_F(Engine, ALayerClosesWithTheLayerWhoseButtonOpenedIt) {
     const engine::Widget fold = window.child("fold");
     const engine::Widget dialog = scene().widget("dialog");
     const engine::Widget backdrop = scene().widget("backdrop");
-    dialog.set_close_handler([this, dialog] {
+    // The layers in sight, so that a failure names the one that stayed or went.
+    const auto shown = [&] {
+        std::vector<std::string> names;
+        for (const engine::Widget& layer : {backdrop, window, fold, dialog}) {
+            if (layer.visible()) names.push_back(layer.name());
+        }
+        return names;
+    };
+    dialog.set_close_handler(probe->lifetime(), [this, dialog] {
         log.push_back("closed");
         dialog.hide();
     });
     scene().widget("under").on_click([window] { window.show(); });
+    scene().widget("close").on_click([window] { window.hide(); });
     scene().widget("open_dialog").on_click([dialog] { dialog.show(); });
     scene().widget("open_later").on_click([this, dialog] { probe->after(0.5, [dialog] { dialog.show(); }); });
     bool show_first = false;
@@ -278,18 +296,18 @@ TEST_F(Engine, ALayerClosesWithTheLayerWhoseButtonOpenedIt) {
     backdrop.show();
     game->step();
     window.hide();
-    EXPECT_FALSE(dialog.visible());
-    EXPECT_THAT(taken(), ElementsAre("closed")) << "as its own close button would";
-    EXPECT_TRUE(backdrop.visible()) << "it came by itself, not from the window";
+    EXPECT_THAT(shown(), ElementsAre("backdrop")) << "the dialog closes with the window, the backdrop came by itself";
+    EXPECT_THAT(taken(), ElementsAre("closed")) << "the dialog closes as its own close button would";
     game->tap("under");
-    EXPECT_TRUE(fold.visible()) << "a part of the window keeps its own state";
     game->tap("open_dialog");
     backdrop.hide();
-    EXPECT_TRUE(window.visible()) << "it only lay under the window";
-    EXPECT_TRUE(dialog.visible());
+    EXPECT_THAT(shown(), ElementsAre("window", "fold", "dialog"))
+        << "the window only lay under the backdrop, and its fold keeps its own state";
+    fold.hide();
 
     // Also after a wait that the press began, so long as the window stays open meanwhile.
     for (const bool stays_open : {true, false}) {
+        SCOPED_TRACE(stays_open ? "the window stays open while the dialog waits" : "the window closes meanwhile");
         dialog.hide();
         game->tap("open_later");
         if (!stays_open) {
@@ -298,37 +316,146 @@ TEST_F(Engine, ALayerClosesWithTheLayerWhoseButtonOpenedIt) {
             window.show();
         }
         game->wait(0.6);
-        ASSERT_TRUE(dialog.visible());
+        ASSERT_THAT(shown(), ElementsAre("window", "dialog"));
         window.hide();
-        EXPECT_EQ(dialog.visible(), !stays_open) << stays_open;
+        const std::vector<std::string> left = stays_open ? Log{} : Log{"dialog"};
+        EXPECT_EQ(shown(), left);
         window.show();
     }
 
-    // What a window opens as it closes, in either order, is the way on from it: it belongs to what the window
-    // belonged to.
+    // What a window's handler opens as it closes the window, in either order, is the way on from it: it belongs to
+    // what the window belonged to.
     window.hide();
     backdrop.show();
     game->step();
     for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "the dialog opens, then the window closes" : "the window closes, then the dialog opens");
         show_first = first;
         dialog.hide();
         game->tap("backdrop_open");
         game->tap("way_on");
         game->step();
-        EXPECT_TRUE(dialog.visible()) << first;
+        EXPECT_THAT(shown(), ElementsAre("backdrop", "dialog"));
         backdrop.hide();
-        EXPECT_FALSE(dialog.visible()) << "it came from the backdrop by way of the window";
+        EXPECT_THAT(shown(), ElementsAre()) << "the dialog came from the backdrop by way of the window";
         backdrop.show();
         game->step();
     }
 
+    // What another handler of the same step opened is no way on: two quick taps, on the window's button and on its
+    // close.
+    dialog.hide();
+    game->tap("backdrop_open");
+    for (const char* name : {"open_dialog", "close"}) {
+        game->press(centre_of(name));
+        game->release();
+    }
+    game->step();
+    EXPECT_THAT(shown(), ElementsAre("backdrop")) << "the dialog closes with the window whose button opened it";
+
     // A part of a window comes into sight with it, and belongs to nothing outside it.
+    fold.show();
     game->tap("backdrop_open");
     game->step();
     backdrop.hide();
-    EXPECT_FALSE(window.visible()) << "it came from the backdrop";
+    EXPECT_THAT(shown(), ElementsAre()) << "the window came from the backdrop";
     window.show();
-    EXPECT_TRUE(fold.visible());
+    EXPECT_THAT(shown(), ElementsAre("window", "fold")) << "the fold keeps its own state";
+}
+
+// A close handler goes with the controller that set it: after that the layer is merely hidden.
+TEST_F(Engine, ACloseHandlerEndsWithItsController) {
+    const engine::Widget window = scene().widget("window");
+    const engine::Widget dialog = scene().widget("dialog");
+    const engine::Widget coin = scene().widget("coin");
+    const Probe& keeper = scene().add<Probe>(coin, "keeper", log);
+    dialog.set_close_handler(keeper.lifetime(), [this, dialog] {
+        log.push_back("keeper's close");
+        dialog.hide();
+    });
+    scene().widget("under").on_click([window] { window.show(); });
+    scene().widget("open_dialog").on_click([dialog] { dialog.show(); });
+    game->tap("under");
+    game->tap("open_dialog");
+    coin.destroy();
+    game->step();
+    taken();
+    window.hide();
+    EXPECT_FALSE(dialog.visible());
+    EXPECT_THAT(log, IsEmpty()) << "the keeper is gone";
+}
+
+// Arms in its start what comes by itself later, as a countdown does.
+class Countdown : public engine::Controller {
+public:
+    Countdown(engine::Object root, std::function<void()> ring) : Controller(root), ring_(std::move(ring)) {}
+
+private:
+    void start() override { after(0.5, ring_); }
+    std::function<void()> ring_;
+};
+
+// A handler acts for its layer only while it runs: what comes by itself afterwards belongs to no window, even where a
+// timer that the handler armed led to it.
+TEST_F(Engine, WhatComesByItselfBelongsToNoWindow) {
+    const engine::Widget window = scene().widget("window");
+    const engine::Widget dialog = scene().widget("dialog");
+    const engine::Widget tiles = scene().widget("tiles");
+    int rang = 0;
+    scene().add<Countdown>(tiles, [dialog] { dialog.show(); });
+    probe->watch([&rang] { return rang; },
+                 [dialog, &rang] {
+                     if (rang > 0) dialog.show();
+                 });
+    scene().widget("under").on_click([window] { window.show(); });
+    scene().widget("open_later").on_click([this, &rang] { probe->after(0.5, [&rang] { ++rang; }); });
+    scene().widget("open_dialog").on_click([tiles] { tiles.show(); });
+    const std::pair<const char*, const char*> cases[] = {
+        {"open_later", "a watch that follows a timer armed in the window"},
+        {"open_dialog", "a countdown that a controller brought to life from the window arms as it starts"},
+    };
+    for (const auto& [button, way] : cases) {
+        SCOPED_TRACE(way);
+        rang = 0;
+        dialog.hide();
+        game->tap("under");
+        game->tap(button);
+        game->wait(0.6);
+        ASSERT_TRUE(dialog.visible()) << "the dialog came";
+        window.hide();
+        EXPECT_TRUE(dialog.visible()) << "the dialog came by itself, and stays when the window closes";
+    }
+}
+
+// A field takes keys only in sight and under no modal layer, whether it went out of the way before it was given the
+// keyboard or after.
+TEST_F(Engine, AFieldTakesKeysOnlyInSightAndUncovered) {
+    const engine::Widget field = scene().widget("field");
+    const engine::Widget window = scene().widget("window");
+    const std::function<void()> away[] = {[&] { field.hide(); }, [&] { window.show(); }};
+    const std::function<void()> back[] = {[&] { field.show(); }, [&] { window.hide(); }};
+    const char* const ways[] = {"hidden", "under a window"};
+    for (int way = 0; way < 2; ++way) {
+        for (const bool focused_first : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, {} it is given the keyboard", ways[way], focused_first ? "after" : "before"));
+            field.set_text("");
+            if (focused_first) field.focus();
+            away[way]();
+            if (!focused_first) field.focus();
+            game->step();
+            game->key("a");
+            back[way]();
+            game->key("b");
+            EXPECT_EQ(field.text(), "");
+        }
+    }
+    field.set_text("");
+    field.focus();
+    game->key("c");
+    scene().widget("backdrop").show();
+    field.focus();
+    game->key("d");
+    EXPECT_EQ(field.text(), "cd") << "in sight and uncovered it takes them, also beside a small layer";
 }
 
 TEST_F(Engine, PressReleaseAndPointerEnter) {

@@ -253,6 +253,12 @@ TEST_F(TextInputs, APressFinishesTheSyllableBeingComposed) {
     open(nickname);
     const std::pair<const char*, std::function<void()>> presses[] = {
         {"로그인, refused as taken", [&] { tap({"gameLogin"}); }},
+        {"로그인, refused as unusable",
+         [&] {
+             game->reply("quorvel_allow_login.php", "hack");
+             tap({"gameLogin"});
+             game->reply("quorvel_allow_login.php", "true");
+         }},
         {"in the field", [&] { tap({"gameIdText"}); }},
         {"on its right edge",
          [&] {

@@ -3,20 +3,38 @@
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QInputMethodEvent>
-#include <QQuickWindow>
+#include <vector>
 
 namespace engine::detail {
+namespace {
+
+std::vector<Composition*>& all() {
+    static std::vector<Composition*> compositions;
+    return compositions;
+}
+
+}  // namespace
+
+Composition::Composition(QObject* parent) : QObject(parent) {
+    all().push_back(this);
+}
+
+Composition::~Composition() {
+    std::erase(all(), this);
+}
 
 void Composition::set_input(QQuickItem* input) {
     if (input == input_) return;
     if (input_) input_->removeEventFilter(this);
     input_ = input;
-    if (input_) {
-        input_->installEventFilter(this);
-        connect(input_, &QQuickItem::windowChanged, this, &Composition::watch_window);
-        watch_window(input_->window());
-    }
+    if (input_) input_->installEventFilter(this);
     Q_EMIT inputChanged();
+}
+
+void Composition::finish_in(const QQuickItem& input) {
+    for (Composition* composition : all()) {
+        if (composition->input_ == &input) composition->finish();
+    }
 }
 
 void Composition::replace(const QString& text) {
@@ -36,12 +54,6 @@ void Composition::finish() {
     QGuiApplication::inputMethod()->reset();
 }
 
-void Composition::watch_window(QQuickWindow* window) {
-    if (window_) window_->removeEventFilter(this);
-    window_ = window;
-    if (window_) window_->installEventFilter(this);
-}
-
 // The echo comes before anything that the player typed after the reset, and may follow an empty update.
 bool Composition::drops(const QInputMethodEvent& event) {
     if (echo_.isEmpty()) return false;
@@ -54,12 +66,8 @@ bool Composition::drops(const QInputMethodEvent& event) {
 }
 
 bool Composition::eventFilter(QObject* watched, QEvent* event) {
-    if (!input_) return false;
-    if (watched == input_ && event->type() == QEvent::InputMethod)
-        return drops(*static_cast<QInputMethodEvent*>(event));
-    const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin;
-    if (watched == window_ && press && input_->hasActiveFocus()) finish();
-    return false;
+    if (!input_ || watched != input_ || event->type() != QEvent::InputMethod) return false;
+    return drops(*static_cast<QInputMethodEvent*>(event));
 }
 
 }  // namespace engine::detail

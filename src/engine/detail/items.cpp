@@ -243,7 +243,7 @@ void Blocker::set_blocking(bool blocking) {
 }
 
 void Blocker::close() {
-    if (close_) {
+    if (close_ && !close_owner_.expired()) {
         close_();
     } else {
         setVisible(false);

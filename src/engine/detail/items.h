@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QQuickItem>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "engine/detail/rich_text.h"
@@ -161,9 +162,12 @@ public:
     explicit Blocker(QQuickItem* parent = nullptr);
     bool blocking() const { return acceptedMouseButtons() != Qt::NoButton; }
     void set_blocking(bool blocking);
-    // What its own close button does. The layer that it came from closes it so when that one closes, and without
-    // it merely hides it.
-    void set_close(std::function<void()> close) { close_ = std::move(close); }
+    // What its own close button does, for as long as `owner` lives. The layer that it came from closes it so when
+    // that one closes, and without it merely hides it.
+    void set_close(std::weak_ptr<const void> owner, std::function<void()> close) {
+        close_owner_ = std::move(owner);
+        close_ = std::move(close);
+    }
     void close();
 
 Q_SIGNALS:
@@ -175,6 +179,7 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
+    std::weak_ptr<const void> close_owner_;
     std::function<void()> close_;
 };
 

@@ -5,12 +5,13 @@
 #include <QQuickItem>
 
 class QQuickWindow;
+class QPointerEvent;
 
 namespace engine::detail {
 
 // Who has the keyboard in a window. As on a phone, where the keyboard closes with its field, an item keeps it only
-// while the player sees it and works in it: it gives it up when it goes out of sight, when a modal layer comes over
-// it, and when a press lands outside it. A window that wants the keyboard back in its field puts it there itself.
+// while the player sees it and works in it: in sight and under no modal layer, and until a press lands outside it.
+// A window that wants the keyboard back in its field puts it there itself, and gets it only if the field is in sight.
 class KeyboardFocus : public QObject {
 public:
     explicit KeyboardFocus(QQuickWindow& window);
@@ -18,14 +19,14 @@ public:
 
     // A modal layer came into sight: what it covers can no longer be typed into.
     static void layer_shown(QQuickItem& layer);
-
-protected:
-    // Sees the presses before any item does.
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Every event of a pointer in the window, before any item sees it. A press finishes the syllable being composed,
+    // as the player means it, and then takes the keyboard from its holder if it lands outside that.
+    void pointer_event(const QPointerEvent& event);
 
 private:
     void follow();
-    void give_up_if_hidden();
+    // Takes the keyboard from its holder unless it is in sight and under no modal layer.
+    void check();
 
     QQuickWindow& window_;
     QPointer<QQuickItem> holder_;

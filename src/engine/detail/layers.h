@@ -5,17 +5,17 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace engine::detail {
 
 class Blocker;
 
-// One time that a modal layer is in sight, from when it comes into sight until it goes out of it.
+// One time that a modal layer is in sight, from when it comes into sight until it goes out of it. Runs are the
+// handlers that showed and hid it (see ActingFor).
 struct Showing {
     QPointer<Blocker> layer;
-    std::shared_ptr<Showing> opener;  // the showing that it came from, if it is to close with it
+    std::shared_ptr<Showing> opener;  // what acted for the run that showed it
     std::int64_t shown_in = 0;
     std::optional<std::int64_t> closed_in;
 };
@@ -28,8 +28,9 @@ using Origin = std::shared_ptr<Showing>;
 // countdown, a notice), belongs to none, and those drawn beneath it have no say in that.
 //
 // When a layer closes, those that belong to it close too, each as its own close button would. Two exceptions: a layer
-// inside the closing one keeps its own state and merely goes out of sight with it, and one that came in the very step
-// in which its opener closes was the way on from it and stays, as if it had come from the opener's own opener.
+// inside the closing one keeps its own state and merely goes out of sight with it, and one that the very handler
+// which closes the opener opened, before the close or after it, was the way on from it and stays, as if it had come
+// from the opener's own opener. What any other handler opened stays with the opener, and closes with it.
 class LayerRoot : public QQuickItem {
     Q_OBJECT
 public:
@@ -39,25 +40,42 @@ public:
     static void shown(Blocker* layer);
     static void hidden(Blocker* layer);
 
-    void next_step() { ++step_; }
+    // What is shown or hidden between the handlers of a step is a run of its own.
+    void next_step() { run_ = ++runs_; }
 
     // The open layer that holds `item`, the item itself included.
     Origin origin_of(QQuickItem* item) const;
-    // What the running handler acts for. Input handlers act for the layer that holds their button, and the timers
-    // and routines that a handler arms act for what it acted for.
-    Origin acting_for() const { return open_or_way_on(acting_for_); }
-    // Returns what was acted for before.
-    Origin act_for(Origin origin) { return std::exchange(acting_for_, std::move(origin)); }
+    // What the running handler acts for, if it is open. Input handlers act for the layer that holds their button,
+    // and the timers and routines that a handler arms act for what it acted for.
+    Origin acting_for() const;
 
 private:
+    friend class ActingFor;
+
     static LayerRoot* of(QQuickItem* item);
-    // A layer that closed in this step stands for its own opener: what comes from it now is the way on from it.
-    Origin open_or_way_on(Origin origin) const;
     void forget_gone();
 
     std::vector<Origin> open_;  // in the order in which they came
     Origin acting_for_;
-    std::int64_t step_ = 0;
+    std::int64_t runs_ = 0;
+    std::int64_t run_ = 0;
+};
+
+// For as long as it lives, the code that runs is one handler of its own, acting for `origin`: the layers that it
+// opens belong to that one (or, if the handler closed it, are the way on from it), and so do the timers and routines
+// that it arms. Afterwards what ran before acts again.
+class ActingFor {
+public:
+    // A guard that is not kept would end at once.
+    [[nodiscard]] ActingFor(LayerRoot& root, Origin origin);
+    ~ActingFor();
+    ActingFor(const ActingFor&) = delete;
+    ActingFor& operator=(const ActingFor&) = delete;
+
+private:
+    LayerRoot& root_;
+    Origin acted_for_;
+    std::int64_t run_;
 };
 
 }  // namespace engine::detail

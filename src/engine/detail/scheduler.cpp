@@ -35,10 +35,10 @@ void Scheduler::step() {
         Task& task = *tasks_[i];
         if (task.ended || task.armed_in >= now || task.due > static_cast<double>(now) + tolerance) continue;
         if (task.ready && !task.ready()) continue;
-        LayerRoot& layers = task.owner->scene().widgets().layers();
-        const Origin before = layers.act_for(task.origin);
-        task.owner->scene().handle([&] { run(task); });
-        layers.act_for(before);
+        {
+            const ActingFor acting(task.owner->scene().widgets().layers(), task.origin);
+            task.owner->scene().handle([&] { run(task); });
+        }
         running_due_.reset();
     }
 }

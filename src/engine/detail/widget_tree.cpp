@@ -208,11 +208,10 @@ void WidgetTree::deliver_input() {
 void WidgetTree::run_handlers(const Widget& widget, WidgetNode::Event event) {
     const auto* node = static_cast<WidgetNode*>(widget.node());
     if (!node || node->handlers[event].empty()) return;
-    const Origin before = root_->act_for(root_->origin_of(node->item));
+    const ActingFor acting(*root_, root_->origin_of(node->item));
     scene_.handle([handlers = node->handlers[event]] {
         for (const auto& handler : handlers) handler();
     });
-    root_->act_for(before);
 }
 
 void WidgetTree::destroy(QQuickItem* item) {
