@@ -90,6 +90,13 @@ TEST_F(Relics, ADrawPicksAmongKindsBelowTheCapAndAFullGradeIsRefunded) {
     EXPECT_EQ(wallet::diamonds(), 1000);
     EXPECT_EQ(wallet::money(), 5'000'000'001);
     EXPECT_FALSE(settle_draw());
+
+    // Diamonds that came while the wheel turned leave the refund less room than the price took.
+    fund({3000, 5'000'000'001});
+    ASSERT_FALSE(pay_for_draw(A));
+    keys::diamond.set(INT32_MAX - 1);
+    EXPECT_THAT(settle_draw()->message, HasSubstr("\n(보석 보유 한도에 도달해 일부만 받았습니다)"));
+    EXPECT_EQ(wallet::diamonds(), INT32_MAX);
 }
 
 TEST_F(Relics, ASetMayReachTheCapButNotPassIt) {
