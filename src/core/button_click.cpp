@@ -87,15 +87,16 @@ void buttonClick::close_open_alert(const engine::Widget& alert) {
     close_alert(alert);
 }
 
+bool buttonClick::alert_in_sight() const {
+    return std::ranges::any_of(alerts_, [](const OpenAlert& open) { return open.widget.visible(); });
+}
+
 bool buttonClick::close_top_layer() {
     if (!alerts_.empty()) {
         // An alert inside a window that went away is closed too, so that the window shows none when it opens again,
         // but it does not take the press: the player did not see it.
-        bool in_sight = false;
-        for (const OpenAlert& open : std::vector(alerts_)) {
-            in_sight = in_sight || open.widget.visible();
-            close_open_alert(open.widget);
-        }
+        const bool in_sight = alert_in_sight();
+        for (const OpenAlert& open : std::vector(alerts_)) close_open_alert(open.widget);
         if (in_sight) return true;
     }
     if (!std::exchange(isWindow1Open, false)) return false;

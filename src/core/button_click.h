@@ -20,6 +20,8 @@ public:
     bool isWindow1Open = false;
     // An alert is open, so the back key closes it and leaves the window under it alone.
     bool alertWindow_isOpened() const { return !alerts_.empty(); }
+    // One of the open alerts is in sight.
+    bool alert_in_sight() const;
 
     // Puts a window behind menu index 1 to 7 or 9 and shows that button. `set_up` runs after each opening.
     void add_window(int index, engine::Widget window, std::function<void()> set_up = {});
@@ -59,5 +61,11 @@ private:
     AlertBox alert2{root(), "2"};
     AlertBox alert3{root(), "3"};
 };
+
+// The wallet is drawn above every window, so that its buttons can be reached over any of them; but while an alert of
+// the main play scene is in sight they wait with everything else beneath it.
+inline bool wallet_waits() {
+    return buttonClick::bc && buttonClick::bc->alert_in_sight();
+}
 
 }  // namespace core

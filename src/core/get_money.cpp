@@ -1,6 +1,7 @@
 #include "core/get_money.h"
 
 #include "base/text.h"
+#include "core/button_click.h"
 #include "core/sound_manager.h"
 #include "engine/scene.h"
 #include "player/wallet.h"
@@ -24,6 +25,7 @@ void get_money::start() {
 }
 
 void get_money::chg_gold_open() {
+    if (wallet_waits()) return;
     play_button_sound();
     obj_win.show();
 }

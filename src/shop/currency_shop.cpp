@@ -103,7 +103,7 @@ moveToShopControler::moveToShopControler(engine::Widget root) : Controller(root)
 }
 
 void moveToShopControler::shopShopWin(int idx) {
-    if (idx != 1 && idx != 2) return;
+    if ((idx != 1 && idx != 2) || core::wallet_waits()) return;
     core::play_button_sound();
     idx == 1 ? setMoneyMoveTab() : setDiaMoveTab();
 }

@@ -6,6 +6,7 @@
 #include "core/scenes.h"
 #include "core/sprite_ani.h"
 #include "engine/audio.h"
+#include "player/wallet.h"
 #include "shop/purchaser.h"
 #include "support/scene_test.h"
 
@@ -110,6 +111,24 @@ TEST_F(PlayScene, EveryAlertClosesByTheBackKeyAndIsGoneWhenItsWindowOpensAgain) 
         if (!each.after_video.empty()) game->wait(6);
         for (const std::string& name : each.after_video) tap({name});
         ASSERT_TRUE(game->visible(each.alert) && buttonClick::bc->alertWindow_isOpened());
+        // The wallet is drawn above every window, but its buttons wait with everything under the alert. With a bar,
+        // the bars' button takes the place of the gold's.
+        const std::int64_t gold = wallet::money();
+        for (const int bars : {1, 0}) {
+            keys::gold_money.set(bars);
+            wallet::set_money(bars == 1 ? wallet::bar_value : gold);  // enough that no bar is broken into gold
+            game->step();
+            ASSERT_EQ(game->visible("gold_plus"), bars == 1);
+            const std::vector<std::string> reachable = game->buttons();
+            for (const char* button : {"money_plus", "plusBt2", "gold_plus"}) {
+                if (std::ranges::find(reachable, button) == reachable.end()) continue;
+                heard("effect_sound_button");
+                tap({button});
+                EXPECT_FALSE(heard("effect_sound_button")) << button << " took a tap under the alert";
+                EXPECT_FALSE(game->visible("get_money/obj_win")) << button << " opened the gold bars' window";
+            }
+        }
+        ASSERT_TRUE(game->visible(each.alert));
 
         game->back();
         EXPECT_FALSE(game->visible(each.alert)) << "the first press left the alert";
