@@ -92,28 +92,26 @@ TEST_F(MeteorRuns, EachOfTheFourIsPaidForOncePaysOnceAndIsLogged) {
         tap({"bt_exit"});
     }
 
-    // Stones that stop at their limit are told as they were added.
+    // Stones, and a boss's pieces, that stop at their limit are told as they were added.
     constexpr int most = std::numeric_limits<int>::max();
-    fire.stones().set(most - 5);
-    enter_run(fire, false);
-    game->step(15 * 60 - 1);
-    game->rolls({25});
-    game->step();
-    EXPECT_EQ(game->text("txt_rwd"),
-              "불의 제련석 5개 획득\n(제련석 8배획득 효과적용)\n(불의 제련석 보유 한도에 도달해 일부만 받았습니다)");
-    EXPECT_EQ(fire.stones().get(), most);
-    expect_tidy_screen();
-
-    // And so are a boss's pieces.
-    tap({"bt_exit"});
-    earth.pieces().set(most - 5);
-    enter_run(earth, true);
-    game->step(15 * 60 - 1);
-    game->rolls({3});
-    game->step();
-    EXPECT_EQ(game->text("txt_rwd"),
-              "땅의 조각 5개 획득\n(땅의조각 8배획득 효과적용)\n(땅의 조각 보유 한도에 도달해 일부만 받았습니다)");
-    EXPECT_EQ(earth.pieces().get(), most);
+    for (const Case& each : std::vector<Case>{
+             {fire, false, 25,
+              "불의 제련석 5개 획득\n(제련석 8배획득 효과적용)\n(불의 제련석 보유 한도에 도달해 일부만 받았습니다)",
+              ""},
+             {earth, true, 3,
+              "땅의 조각 5개 획득\n(땅의조각 8배획득 효과적용)\n(땅의 조각 보유 한도에 도달해 일부만 받았습니다)", ""},
+         }) {
+        const auto count = each.boss ? each.element.pieces() : each.element.stones();
+        count.set(most - 5);
+        enter_run(each.element, each.boss);
+        game->step(15 * 60 - 1);
+        game->rolls({each.roll});
+        game->step();
+        EXPECT_EQ(game->text("txt_rwd"), each.reward);
+        EXPECT_EQ(count.get(), most);
+        expect_tidy_screen();
+        tap({"bt_exit"});
+    }
 }
 
 TEST_F(MeteorRuns, AMeteorHitsAHeroWhoStandsAndMissesOneWhoWalksAway) {
