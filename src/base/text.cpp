@@ -19,6 +19,16 @@ bool is_continuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
 }
 
+// The code point of the lead byte at `at` and the `more` bytes that continue it; nothing if one of those is missing.
+std::optional<char32_t> code_point(std::string_view text, std::size_t at, int more) {
+    char32_t code = static_cast<unsigned char>(text[at]) & (0x3F >> more);
+    for (std::size_t i = at + 1; i <= at + more; ++i) {
+        if (i >= text.size() || !is_continuation(text[i])) return std::nullopt;
+        code = code << 6 | (text[i] & 0x3F);
+    }
+    return code;
+}
+
 std::string rounded(double number, int significant, int decimals) {
     if (!std::isfinite(number)) number = 0;
     const std::string scientific = fmt::format("{:.{}e}", std::abs(number), significant - 1);
@@ -131,12 +141,10 @@ bool is_valid_utf8(std::string_view text) {
         if (lead < 0x80) continue;
         if (lead < 0xC0 || lead > 0xF4) return false;
         const int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
-        char32_t code = lead & (0x3F >> more);
-        for (int n = 0; n < more; ++n, ++i) {
-            if (i == text.size() || !is_continuation(text[i])) return false;
-            code = code << 6 | (text[i] & 0x3F);
-        }
-        if (code < smallest[more] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        const std::optional<char32_t> code = code_point(text, i - 1, more);
+        if (!code) return false;
+        i += more;
+        if (*code < smallest[more] || *code > 0x10FFFF || (*code >= 0xD800 && *code <= 0xDFFF)) return false;
     }
     return true;
 }
@@ -178,11 +186,11 @@ Ending last_sound(std::string_view word) {
     }
     std::size_t start = word.size() - 1;
     while (start > 0 && is_continuation(static_cast<unsigned char>(word[start]))) --start;
-    const auto byte = [&](std::size_t at) { return static_cast<char32_t>(static_cast<unsigned char>(word[at])); };
+    // Hangul syllables take three bytes.
     if (word.size() - start != 3) return Ending::vowel;
-    const char32_t code = ((byte(start) & 0x0F) << 12) | ((byte(start + 1) & 0x3F) << 6) | (byte(start + 2) & 0x3F);
-    if (code < 0xAC00 || code > 0xD7A3) return Ending::vowel;
-    const int final_consonant = static_cast<int>(code - 0xAC00) % 28;
+    const std::optional<char32_t> code = code_point(word, start, 2);
+    if (!code || *code < 0xAC00 || *code > 0xD7A3) return Ending::vowel;
+    const int final_consonant = static_cast<int>(*code - 0xAC00) % 28;
     if (final_consonant == 0) return Ending::vowel;
     return final_consonant == 8 ? Ending::rieul : Ending::consonant;
 }
