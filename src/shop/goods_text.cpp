@@ -8,6 +8,7 @@
 #include "modes/dungeons/pictures.h"
 #include "player/keys.h"
 #include "player/relics.h"
+#include "player/room.h"
 #include "stats/number_text.h"
 
 namespace shop {
@@ -92,7 +93,7 @@ constexpr const char* diamonds_line = "보석 {}개";
 
 // The name of a count, as its line reads without the amount: "PVP 열쇠 {}개" is "PVP 열쇠".
 std::string name_in(std::string_view line) {
-    return std::string(line.substr(0, line.find(" {}")));
+    return std::string(player::name_before_amount(line));
 }
 
 // The line of a count, with {} for the amount; the wallet's counts have theirs.
