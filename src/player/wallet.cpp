@@ -37,12 +37,16 @@ void set_money(std::int64_t gold) {
 }
 
 void add_money(std::int64_t gold) {
-    __extension__ __int128 sum = money();
-    sum += gold;
+    WideGold sum = WideGold{money()} + gold;
+    sum -= add_bars(bars_beyond(sum)).added * WideGold{bar_value};
     // With the bars full too, gold stops at its own limit.
-    while (sum > Limits::max() && add_bars(1).added == 1) sum -= bar_value;
-    sum = std::min<__int128>(sum, Limits::max());
+    sum = std::min<WideGold>(sum, Limits::max());
     set_money(sum < Limits::min() ? Limits::min() : static_cast<std::int64_t>(sum));
+}
+
+std::int64_t bars_beyond(WideGold gold) {
+    const WideGold excess = gold - Limits::max();
+    return excess > 0 ? static_cast<std::int64_t>((excess + bar_value - 1) / bar_value) : 0;
 }
 
 bool spend_money(std::int64_t gold) {

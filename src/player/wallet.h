@@ -12,9 +12,13 @@ namespace wallet {
 
 inline constexpr std::int64_t bar_value = 3'000'000'000'000'000'000;
 
+__extension__ typedef __int128 WideGold;
+
 std::int64_t money();
 void set_money(std::int64_t gold);
 void add_money(std::int64_t gold);
+// How many bars a sum of gold turns into, so that what is left stays within 64 bits.
+std::int64_t bars_beyond(WideGold gold);
 bool spend_money(std::int64_t gold);
 
 int bars();

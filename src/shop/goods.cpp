@@ -155,22 +155,16 @@ void grant_into(Shortfalls& cut, const Goods& goods) {
     }
 }
 
-__extension__ typedef __int128 Wide;
-
 // What the goods bring to each count, with the gold and the job steps that earlier goods of the list already brought.
 struct Counter {
     std::vector<player::Counted> counted;
-    Wide gold = wallet::money();
+    wallet::WideGold gold = wallet::money();
     std::int64_t steps = keys::quorvel_step.get();
 
     void operator()(const Gold& good) {
-        constexpr Wide top = std::numeric_limits<std::int64_t>::max();
-        const auto spilled = [](Wide sum) {
-            return sum > top ? static_cast<std::int64_t>((sum - top + wallet::bar_value - 1) / wallet::bar_value) : 0;
-        };
-        const std::int64_t before = spilled(gold);
+        const std::int64_t before = wallet::bars_beyond(gold);
         gold += good.amount;
-        count(keys::gold_money, spilled(gold) - before);
+        count(keys::gold_money, wallet::bars_beyond(gold) - before);
     }
     void operator()(const Bars& good) { count(keys::gold_money, good.amount); }
     void operator()(const Rubies& good) { count(keys::ruby, good.amount); }
