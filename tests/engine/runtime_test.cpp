@@ -432,19 +432,23 @@ TEST_F(Engine, WhatComesByItselfBelongsToNoWindow) {
 TEST_F(Engine, AFieldTakesKeysOnlyInSightAndUncovered) {
     const engine::Widget field = scene().widget("field");
     const engine::Widget window = scene().widget("window");
-    const std::function<void()> away[] = {[&] { field.hide(); }, [&] { window.show(); }};
-    const std::function<void()> back[] = {[&] { field.show(); }, [&] { window.hide(); }};
-    const char* const ways[] = {"hidden", "under a window"};
-    for (int way = 0; way < 2; ++way) {
+    const struct {
+        const char* name;
+        std::function<void()> away, back;
+    } ways[] = {
+        {"hidden", [&] { field.hide(); }, [&] { field.show(); }},
+        {"under a window", [&] { window.show(); }, [&] { window.hide(); }},
+    };
+    for (const auto& way : ways) {
         for (const bool focused_first : {true, false}) {
-            SCOPED_TRACE(fmt::format("{}, {} it is given the keyboard", ways[way], focused_first ? "after" : "before"));
+            SCOPED_TRACE(fmt::format("{}, {} it is given the keyboard", way.name, focused_first ? "after" : "before"));
             field.set_text("");
             if (focused_first) field.focus();
-            away[way]();
+            way.away();
             if (!focused_first) field.focus();
             game->step();
             game->key("a");
-            back[way]();
+            way.back();
             game->key("b");
             EXPECT_EQ(field.text(), "");
         }
